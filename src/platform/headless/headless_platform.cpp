@@ -1,0 +1,18 @@
+#include "platform/headless/headless_platform.h"
+
+namespace plumopal::platform {
+
+HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
+    : app{.development = options.development,
+          .language = options.language,
+          .launchLink = options.launchLink,
+          .soundOutput = SoundOutput::Memory},
+      clock(options.start),
+      assets(options.assetFolder),
+      data(PrepareDataFolder(options.dataFolder)),
+      http(options.offline),
+      window(options.size) {}
+
+Services HeadlessPlatform::Get() { return {app, clock, assets, data, preferences, http, window, microphone, browser}; }
+
+}  // namespace plumopal::platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/headless/headless_browser.h"
+#include "platform/headless/headless_clock.h"
+#include "platform/headless/headless_data_folder.h"
+#include "platform/headless/headless_http.h"
+#include "platform/headless/headless_microphone.h"
+#include "platform/headless/headless_window.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+
+namespace plumopal::platform {
+
+struct HeadlessOptions {
+  /// Required; created when missing.
+  std::filesystem::path dataFolder;
+  std::filesystem::path assetFolder = InstalledAssetFolder();
+  DateTime start = *DateTime::FromParts(2027, 3, 1, 10);
+  PixelSize size = kDefaultWindowSize;
+  std::string language = "English";
+  bool offline = false;
+  bool development = false;
+  std::string launchLink;
+};
+
+/// The outside world of tests and of the driver: real files and real HTTP, and a script for everything else.
+struct HeadlessPlatform {
+  /// Throws PlatformError when the data folder is unusable.
+  explicit HeadlessPlatform(const HeadlessOptions& options);
+
+  Services Get();
+
+  AppInfo app;
+  HeadlessClock clock;
+  DiskFolder assets;
+  HeadlessDataFolder data;
+  Preferences preferences{data};
+  HeadlessHttp http;
+  HeadlessWindow window;
+  HeadlessMicrophone microphone{clock};
+  HeadlessBrowser browser;
+};
+
+}  // namespace plumopal::platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/app_info.h"
+
+namespace plumopal::platform {
+
+class Browser;
+class Clock;
+class DataFolder;
+class Folder;
+class Http;
+class Microphone;
+class Preferences;
+class Window;
+
+/// Everything outside the game. The platform that hands it out must outlive it.
+struct Services {
+  AppInfo app;
+  Clock& clock;
+  Folder& assets;
+  DataFolder& data;
+  Preferences& preferences;
+  Http& http;
+  Window& window;
+  Microphone& microphone;
+  Browser& browser;
+};
+
+}  // namespace plumopal::platform
