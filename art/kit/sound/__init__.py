@@ -1,0 +1,1 @@
+"""Sound synthesis: signals, Plumo's voice, foley, written music and mastering."""
