@@ -1,0 +1,85 @@
+#include "engine/loop/engine.h"
+
+#include <utility>
+#include <variant>
+
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "engine/base/random.h"
+#include "engine/base/run_local.h"
+#include "engine/input/input.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/system/application.h"
+#include "engine/time/routine.h"
+
+namespace plumopal {
+namespace {
+
+template <class... Cases>
+struct Overloaded : Cases... {
+  using Cases::operator()...;
+};
+
+}  // namespace
+
+Engine::Engine(const platform::Services& services, std::uint64_t seed) : _lastFrameTime(services.clock.Seconds()) {
+  ResetRunLocals();
+  Application::Begin(services);
+  Random::Shared() = Random(seed);
+  Scenes::Loaded().Subscribe(_lifetime, [](const std::string&) { Resources::ReleaseUnused(); });
+}
+
+Engine::~Engine() {
+  World::Current().Quit();
+  _lifetime.EndSubscriptions();
+  ResetRunLocals();
+}
+
+void Engine::RunFrame() {
+  TakeEvents();
+  if (_isInBackground || Application::WantsToQuit()) return;
+
+  const double now = Application::Platform().clock.Seconds();
+  Time::BeginFrame(now - std::exchange(_lastFrameTime, now));
+  World& world = World::Current();
+
+  Scenes::Advance();
+  Input::BeginFrame();
+  world.StartNewComponents();
+  while (Time::NextPhysicsStep()) {
+    Input::BeginPhysicsStep();
+    world.RunPhysicsStep();
+  }
+  world.RunFrame();
+  ResumeRoutines();
+  world.DestroyDoomed();
+}
+
+void Engine::TakeEvents() {
+  const Overloaded take{
+      [this](const platform::FocusEvent& event) { SetInBackground(!event.focused); },
+      [](const platform::QuitEvent&) { Application::Quit(); },
+      [](const platform::LinkEvent& event) { Application::LinkOpened().Raise(event.url); },
+      [](const auto& input) { Input::Receive(input); },
+  };
+  while (const auto event = Application::Platform().window.PollEvent()) std::visit(take, *event);
+}
+
+void Engine::SetInBackground(bool isInBackground) {
+  if (isInBackground == std::exchange(_isInBackground, isInBackground)) return;
+  World& world = World::Current();
+  if (isInBackground) {
+    Input::CancelPointer();
+    world.TellFocus(false);
+    world.TellPause(true);
+  } else {
+    // The time away is not a frame's time.
+    _lastFrameTime = Application::Platform().clock.Seconds();
+    world.TellPause(false);
+    world.TellFocus(true);
+  }
+}
+
+}  // namespace plumopal
