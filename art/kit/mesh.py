@@ -33,6 +33,9 @@ class Mesh:
         """Where points of the current `at` block lie in the mesh."""
         return np.asarray(points, float) @ self._basis + self._origin
 
+    def is_empty(self):
+        return not self._faces
+
     def add(self, points, colour, faces=None, wrap=True):
         """Adds a grid from kit.shapes, or any points with their `faces`."""
         points = np.asarray(points, float)
