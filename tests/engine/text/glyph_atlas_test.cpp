@@ -1,0 +1,93 @@
+#include "engine/text/glyph_atlas.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "engine/text/distance_field.h"
+#include "engine/text/text_fixture.h"
+
+namespace plumopal::test {
+namespace {
+
+/// How far the point is inside the quad's shape, in layout units, read from the texels as a shader would.
+float DepthAt(const GlyphAtlas& atlas, const GlyphQuad& quad, Vec2 point) {
+  const Vec2 uv = glm::mix(quad.uv.min, quad.uv.max, (point - quad.box.min) / quad.box.Size());
+  const Vec2 position = uv * static_cast<float>(atlas.Side()) - 0.5f;
+  const glm::ivec2 corner(position);
+  const Vec2 weight = position - Vec2(corner);
+  const auto along = [&](int row) {
+    const size_t index = row * atlas.Side() + corner.x;
+    return Lerp<float>(atlas.Pixels()[index], atlas.Pixels()[index + 1], weight.x) / 255;
+  };
+  return (Lerp(along(corner.y), along(corner.y + 1), weight.y) - quad.edge) * quad.sharpness;
+}
+
+using GlyphAtlasTest = TextFixture;
+
+TEST_F(GlyphAtlasTest, EdgesLieWhereTheGlyphAndItsOutlineEnd) {
+  GlyphAtlas atlas;
+  for (const float size : {16.0f, 200.0f}) {
+    const TextLayout layout = LayOut("L", {.size = size});
+    const PlacedGlyph& glyph = layout.glyphs.at(0);
+    const std::vector<OutlineEdge> outline = glyph.face->Outline(glyph.index);
+    const Vec2 top = std::ranges::max(outline, {}, [](const OutlineEdge& edge) { return edge.to.y; }).to;
+    for (const float width : {0.0f, 0.1f, GlyphAtlas::kMaxOutline}) {
+      const GlyphQuad quad = atlas.Quads(layout, width * size).at(0);
+      const Vec2 onEdge = glyph.origin + (top + Vec2(0, glyph.weight + width)) * size;
+      const Vec2 beyond = onEdge + Vec2(0, 0.03f * size);
+      ASSERT_TRUE(quad.box.Contains(beyond));
+      EXPECT_NEAR(DepthAt(atlas, quad, onEdge) / size, 0, 0.003f);
+      EXPECT_NEAR(DepthAt(atlas, quad, beyond) / size, -0.03f, 0.003f);
+    }
+  }
+}
+
+TEST_F(GlyphAtlasTest, StoresAGlyphOnceAndNamesEveryRowItWrites) {
+  GlyphAtlas atlas(256);
+  std::vector<uint8_t> uploaded(atlas.Pixels().size());
+  for (const char* text : {"a.", "Ẳg農", "-eع"}) {
+    atlas.Quads(LayOut(text));
+    const GlyphAtlas::Rows rows = atlas.TakeChangedRows();
+    std::copy_n(&atlas.Pixels()[rows.first * 256], rows.count * 256, &uploaded[rows.first * 256]);
+    EXPECT_TRUE(std::ranges::equal(uploaded, atlas.Pixels())) << text;
+  }
+  atlas.Quads(LayOut("<b>age</b>", {.size = 90}), 5);
+  EXPECT_EQ(atlas.TakeChangedRows().count, 0);
+}
+
+TEST_F(GlyphAtlasTest, AFullAtlasKeepsThisFramesGlyphsAndStartsAfreshInTheNext) {
+  GlyphAtlas atlas(256);
+  const Rect first = atlas.Quads(LayOut("A")).at(0).uv;
+  atlas.StartFrame();
+  EXPECT_EQ(atlas.Generation(), 0);
+
+  const std::vector<GlyphQuad> quads = atlas.Quads(LayOut("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 99);
+  EXPECT_LT(quads.size(), 26u);
+  EXPECT_EQ(atlas.Quads(LayOut("A")).at(0).uv, first);
+  for (size_t i = 0; i < quads.size(); ++i) {
+    EXPECT_TRUE((Rect{{0, 0}, {1, 1}}).Contains(quads[i].uv.max));
+    for (size_t j = 0; j < i; ++j) EXPECT_TRUE(quads[i].uv.Intersection(quads[j].uv).IsEmpty());
+  }
+
+  atlas.StartFrame();
+  EXPECT_EQ(atlas.Generation(), 1);
+  EXPECT_EQ(atlas.Quads(LayOut("WXYZ")).size(), 4u);
+}
+
+TEST(DistanceField, OverlappingContoursLeaveNoSeam) {
+  const auto boxes = [](std::initializer_list<std::pair<float, float>> spans) {
+    std::vector<OutlineEdge> edges;
+    for (const auto& [left, right] : spans) {
+      const Vec2 corners[] = {{left, 0}, {left, 0.5f}, {right, 0.5f}, {right, 0}};
+      for (int i = 0; i < 4; ++i) edges.push_back({corners[i], corners[(i + 1) % 4]});
+    }
+    return MakeDistanceField(edges).values;
+  };
+  const std::vector<uint8_t> whole = boxes({{0, 1}});
+  ASSERT_EQ(std::ranges::max(whole), 255);
+  EXPECT_EQ(boxes({{0, 0.625f}, {0.375f, 1}}), whole);
+}
+
+}  // namespace
+}  // namespace plumopal::test
