@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <limits>
 
 #include <curl/curl.h>
@@ -41,6 +42,14 @@ class CurlTransfer final : public HttpTransfer {
 /// A line break would let a stored text, such as an entity tag, add headers of its own.
 bool BreaksLine(const HttpHeader& header) {
   return (header.name + header.value).find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+}
+
+/// TLS libraries write to their sockets in a way that would end the program when the server has hung up.
+void BlockBrokenPipeSignal() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
 }  // namespace
@@ -99,6 +108,7 @@ CurlHttp::Jobs CurlHttp::CopyJobs() const {
 }
 
 void CurlHttp::Work(const std::stop_token& stop) {
+  BlockBrokenPipeSignal();
   while (!stop.stop_requested()) {
     Advance(CopyJobs());
     std::unique_lock lock(_mutex);

@@ -1,0 +1,14 @@
+#include "platform/desktop/desktop_platform.h"
+
+namespace plumopal::platform {
+
+DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
+    : _app{.language = options.language, .launchLink = options.launchLink},
+      _data(PrepareDataFolder(options.dataFolder)),
+      _window(options.size) {}
+
+Services DesktopPlatform::Get() {
+  return {_app, _clock, _assets, _data, _preferences, _http, _window, _microphone, _browser};
+}
+
+}  // namespace plumopal::platform

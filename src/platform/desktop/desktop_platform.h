@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/desktop/curl_http.h"
+#include "platform/desktop/disk_folder.h"
+#include "platform/desktop/sdl_microphone.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/desktop/system_browser.h"
+#include "platform/desktop/system_clock.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+
+namespace plumopal::platform {
+
+struct DesktopOptions {
+  /// Created when missing.
+  std::filesystem::path dataFolder;
+  PixelSize size = kDefaultWindowSize;
+  std::string language;
+  std::string launchLink;
+};
+
+/// The outside world on a Linux desktop.
+class DesktopPlatform {
+ public:
+  /// Throws PlatformError when the data folder is unusable or there is no display.
+  explicit DesktopPlatform(const DesktopOptions& options);
+
+  Services Get();
+
+ private:
+  AppInfo _app;
+  SystemClock _clock;
+  DiskFolder _assets{InstalledAssetFolder()};
+  DiskFolder _data;
+  SdlWindow _window;
+  Preferences _preferences{_data};
+  CurlHttp _http;
+  SdlMicrophone _microphone;
+  SystemBrowser _browser;
+};
+
+}  // namespace plumopal::platform
