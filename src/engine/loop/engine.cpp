@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/base/run_local.h"
 #include "engine/input/input.h"
+#include "engine/render/rendering.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -55,6 +56,7 @@ void Engine::RunFrame() {
   world.RunFrame();
   ResumeRoutines();
   world.DestroyDoomed();
+  Rendering::PaintRenderTextures();
 }
 
 void Engine::TakeEvents() {

@@ -1,0 +1,93 @@
+#include "engine/render/bitmap.h"
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace plumopal {
+namespace {
+
+constexpr int kRgba = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Surface Checked(SDL_Surface* surface) {
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  return {surface, SDL_FreeSurface};
+}
+
+// SDL would also try its many other decoders on whatever a server sends.
+Surface LoadKnownFormat(std::string_view bytes) {
+  const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  if (IMG_isPNG(stream.get())) return Checked(IMG_LoadPNG_RW(stream.get()));
+  if (IMG_isJPG(stream.get())) return Checked(IMG_LoadJPG_RW(stream.get()));
+  if (IMG_isWEBP(stream.get())) return Checked(IMG_LoadWEBP_RW(stream.get()));
+  throw std::runtime_error("not a PNG, JPEG or WebP picture");
+}
+
+void Premultiply(std::vector<std::uint8_t>& pixels) {
+  for (std::size_t i = 0; i < pixels.size(); i += kRgba) {
+    const int alpha = pixels[i + 3];
+    if (alpha == 255) continue;
+    for (std::size_t c = i; c < i + 3; ++c) pixels[c] = static_cast<std::uint8_t>((pixels[c] * alpha + 127) / 255);
+  }
+}
+
+std::uint8_t* RowFromBottom(const SDL_Surface& surface, int row) {
+  return static_cast<std::uint8_t*>(surface.pixels) + (surface.h - 1 - row) * surface.pitch;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+  const Surface loaded = LoadKnownFormat(bytes);
+  if (loaded->w > kMaxSide || loaded->h > kMaxSide) throw std::runtime_error("the picture is too large");
+  const Surface rgba = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+
+  Bitmap bitmap{.width = rgba->w, .height = rgba->h};
+  bitmap.pixels.reserve(static_cast<std::size_t>(rgba->w) * rgba->h * kRgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    const std::uint8_t* row = RowFromBottom(*rgba, y);
+    bitmap.pixels.insert(bitmap.pixels.end(), row, row + rgba->w * kRgba);
+  }
+  Premultiply(bitmap.pixels);
+  return bitmap;
+}
+
+Bitmap Bitmap::Filled(int width, int height, Color color) {
+  Bitmap bitmap{.width = width, .height = height};
+  for (int i = 0; i < width * height; ++i) {
+    for (const float channel : {color.r, color.g, color.b, color.a}) {
+      bitmap.pixels.push_back(static_cast<std::uint8_t>(std::lround(channel * 255)));
+    }
+  }
+  Premultiply(bitmap.pixels);
+  return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+  const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB24));
+  for (int y = 0; y < height; ++y) {
+    SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, &pixels[y * width * kRgba], width * kRgba,
+                      SDL_PIXELFORMAT_RGB24, RowFromBottom(*surface, y), surface->pitch);
+  }
+
+  // Three bytes a pixel and one a row are the worst that deflating can come to.
+  constexpr std::size_t kHeaderRoom = 1024;
+  std::string file(pixels.size() + height + kHeaderRoom, '\0');
+  const Stream stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+  if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) return {};
+  file.resize(SDL_RWtell(stream.get()));
+  return file;
+}
+
+Color Bitmap::At(int x, int y) const {
+  const auto channel = [&](int c) { return pixels.at((y * width + x) * kRgba + c) / 255.0f; };
+  return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+}  // namespace plumopal

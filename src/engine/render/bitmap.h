@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+
+namespace plumopal {
+
+/// A picture in memory, bottom row first.
+struct Bitmap {
+  /// The longest side that is decoded, which every device that we run on can hold.
+  static constexpr int kMaxSide = 4096;
+
+  /// Reads a PNG, JPEG or WebP file. Throws `std::runtime_error`, with the reason, when it is damaged.
+  static Bitmap Decode(std::string_view bytes);
+  static Bitmap Filled(int width, int height, Color color);
+
+  /// The bytes of a PNG file of an RGBA picture that is opaque; empty on failure.
+  std::string EncodePng() const;
+  /// A pixel of an RGBA picture as it is stored, premultiplied.
+  Color At(int x, int y) const;
+
+  int width = 0;
+  int height = 0;
+  /// 4 for sRGB premultiplied by its alpha, 1 for red alone.
+  int channels = 4;
+  std::vector<std::uint8_t> pixels;
+};
+
+}  // namespace plumopal

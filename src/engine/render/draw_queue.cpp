@@ -1,0 +1,54 @@
+#include "engine/render/draw_queue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/material.h"
+#include "engine/scene/object.h"
+
+namespace plumopal {
+
+DrawQueue::DrawQueue(const Camera& camera)
+    : _view{camera.ViewProjection(), camera.Owner().Position(), camera.Owner().Rotation(), camera.PixelSize()} {
+  for (const Drawable* drawable : Drawable::All()) {
+    if (drawable->IsRunning() && drawable->Owner().Layer().Overlaps(camera.Settings().layers)) drawable->Enqueue(*this);
+  }
+}
+
+void DrawQueue::Add(MeshDraw draw, const Bounds& bounds) {
+  if (!_view.Sees(bounds)) return;
+  const Material::Setup& material = draw.material->Settings();
+  const bool isTransparent = material.blend != gl::Blend::Opaque;
+  const float depth = _view.DepthOf(bounds.Center());
+  // An opaque thing counts by its far side, so that a room comes after everything that stands in it.
+  const float rank = isTransparent ? -depth : depth + glm::length(bounds.Size()) / 2;
+  _items.push_back({isTransparent, material.order, rank, std::move(draw)});
+}
+
+void DrawQueue::Add(std::function<void()> draw, const Vec3& center, int order) {
+  _items.push_back({true, order, -_view.DepthOf(center), std::move(draw)});
+}
+
+void DrawQueue::Freeze() {
+  std::erase_if(_items, [](const Item& item) { return !std::holds_alternative<MeshDraw>(item.draw); });
+  for (Item& item : _items) {
+    MeshDraw& draw = std::get<MeshDraw>(item.draw);
+    draw.material = std::make_shared<Material>(*draw.material);
+  }
+}
+
+void DrawQueue::Draw() {
+  std::ranges::stable_sort(_items, {},
+                           [](const Item& item) { return std::tuple(item.isTransparent, item.order, item.rank); });
+  for (const Item& item : _items) {
+    if (const auto* mesh = std::get_if<MeshDraw>(&item.draw)) {
+      mesh->Draw(_view);
+    } else {
+      std::get<std::function<void()>>(item.draw)();
+    }
+  }
+}
+
+}  // namespace plumopal

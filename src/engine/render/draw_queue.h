@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <variant>
+#include <vector>
+
+#include "engine/render/mesh_draw.h"
+#include "engine/render/view.h"
+
+namespace plumopal {
+
+class Camera;
+
+/// What one camera is to draw: the opaque things from front to back, then the transparent ones from back to front.
+class DrawQueue {
+ public:
+  explicit DrawQueue(const View& view) : _view(view) {}
+  /// Asks every running `Drawable` on the camera's layers. Touches no GL.
+  explicit DrawQueue(const Camera& camera);
+
+  const View& GetView() const { return _view; }
+  bool IsEmpty() const { return _items.empty(); }
+
+  /// Leaves it out when its bounds, in the world, are out of sight.
+  void Add(MeshDraw draw, const Bounds& bounds);
+  /// For something transparent that draws itself, sorted by `order` and then by the depth of `center`. The function
+  /// finds the camera's framebuffer, viewport and depth in place. Cameras that draw into a texture leave it out.
+  void Add(std::function<void()> draw, const Vec3& center, int order = 0);
+
+  /// Cuts its ties to the scene, so that drawing it in a later frame gives the picture of this one.
+  void Freeze();
+  void Draw();
+
+ private:
+  struct Item {
+    bool isTransparent = false;
+    int order = 0;
+    /// The lowest is drawn first.
+    float rank = 0;
+    std::variant<MeshDraw, std::function<void()>> draw;
+  };
+
+  View _view;
+  std::vector<Item> _items;
+};
+
+}  // namespace plumopal

@@ -1,0 +1,94 @@
+#include "engine/render/rendering.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/window.h"
+#include "engine/base/run_local.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
+#include "engine/system/application.h"
+
+namespace plumopal::Rendering {
+namespace {
+
+struct FloorPicture {
+  static constexpr int kSide = 1024;
+  Texture texture{Bitmap::Filled(kSide, kSide, Color::Hex(0x9F54D1)), {.hasMipmaps = false}};
+};
+
+RunLocal<Event<>> drawOverlays;
+RunLocal<FloorPicture> floorPicture;
+
+void BeginFrame() {
+  Application::Platform().window.MakeCurrent();
+  gl::FrameStatistics() = {};
+}
+
+void BindScreen() {
+  const glm::ivec2 size(Application::ScreenSize());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size.x, size.y);
+}
+
+void DrawCameras(const std::vector<Camera*>& cameras) {
+  for (const Camera* camera : cameras) {
+    const Camera::Setup& settings = camera->Settings();
+    const bool isFirst = camera == cameras.front();
+    if (settings.clear == Camera::Clear::Color) {
+      gl::ClearColor(settings.background);
+    } else if (isFirst) {
+      gl::ClearColor(kBlack);
+    }
+    if (settings.clear != Camera::Clear::Nothing || isFirst) gl::ClearDepthAndStencil();
+    DrawQueue(*camera).Draw();
+  }
+}
+
+}  // namespace
+
+gl::Statistics DrawFrame() {
+  BeginFrame();
+  ReleaseUnusedMeshBuffers();
+  RenderTexture::CatchUpAll();
+
+  std::vector<Camera*> cameras = Camera::All();
+  std::erase_if(cameras, [](const Camera* camera) { return camera->Settings().target != nullptr; });
+  BindScreen();
+  if (cameras.empty()) gl::ClearColor(kBlack);
+  DrawCameras(cameras);
+  drawOverlays->Raise();
+  return gl::FrameStatistics();
+}
+
+Event<>& DrawOverlays() { return *drawOverlays; }
+
+Bitmap ReadFrame() {
+  const glm::ivec2 size(Application::ScreenSize());
+  Bitmap frame{.width = size.x, .height = size.y};
+  frame.pixels.resize(static_cast<std::size_t>(size.x) * size.y * frame.channels);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+  return frame;
+}
+
+void DrawFloorFrame() {
+  BeginFrame();
+  BindScreen();
+  gl::ClearColor(kBlack);
+  gl::ClearDepthAndStencil();
+  const auto shader = Shader::Named("copy");
+  if (!shader || !shader->Use()) return;
+  floorPicture->texture.Bind(0);
+  gl::Apply({.blend = gl::Blend::Opaque});
+  gl::DrawFullScreen();
+}
+
+void WaitForGpu() { glFinish(); }
+
+void PaintRenderTextures() {
+  for (const Camera* camera : Camera::All()) {
+    if (const auto& target = camera->Settings().target) target->Paint(*camera);
+  }
+}
+
+}  // namespace plumopal::Rendering

@@ -1,0 +1,72 @@
+#include "engine/render/texture.h"
+
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+
+#include "platform/log.h"
+#include "engine/resources/resources.h"
+
+namespace plumopal {
+namespace {
+
+GLenum FormatOf(const Bitmap& bitmap) { return bitmap.channels == 1 ? GL_RED : GL_RGBA; }
+
+}  // namespace
+
+Texture::Texture(Bitmap bitmap, Sampling sampling) : _bitmap(std::move(bitmap)), _sampling(sampling) {}
+
+std::shared_ptr<Texture> Texture::Import(const std::string& path) {
+  const auto bytes = Resources::ReadFile(path, {".png", ".webp", ".jpg"});
+  return bytes ? std::make_shared<Texture>(Bitmap::Decode(*bytes)) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string_view name) {
+  try {
+    return std::make_shared<Texture>(Bitmap::Decode(bytes));
+  } catch (const std::runtime_error& damage) {
+    Log::Warning("The picture {} is damaged: {}", name, damage.what());
+    return nullptr;
+  }
+}
+
+void Texture::Replace(Bitmap bitmap) {
+  _bitmap = std::move(bitmap);
+  _isUploaded = false;
+}
+
+void Texture::Bind(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, _handle.Name());
+  if (!_isUploaded) Upload();
+}
+
+void Texture::UploadRows(int firstRow, std::span<const std::uint8_t> pixels) {
+  Bind(0);
+  const int rows = static_cast<int>(pixels.size()) / (_bitmap.width * _bitmap.channels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _bitmap.width, rows, FormatOf(_bitmap), GL_UNSIGNED_BYTE,
+                  pixels.data());
+  if (_sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+unsigned Texture::GlName() const {
+  Bind(0);
+  return _handle.Name();
+}
+
+void Texture::Upload() const {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, _bitmap.channels == 1 ? GL_R8 : GL_RGBA8, _bitmap.width, _bitmap.height, 0,
+               FormatOf(_bitmap), GL_UNSIGNED_BYTE, _bitmap.pixels.empty() ? nullptr : _bitmap.pixels.data());
+  if (_sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+
+  // Blending two mipmap levels doubles the cost of every sample in software.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, _sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  _bitmap.pixels = std::vector<std::uint8_t>();
+  _isUploaded = true;
+}
+
+}  // namespace plumopal

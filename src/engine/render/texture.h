@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gl.h"
+
+namespace plumopal {
+
+/// A picture to draw with, premultiplied by its alpha; (0, 0) is its bottom left corner.
+/// It goes to the GPU when it is first drawn.
+class Texture {
+ public:
+  static constexpr std::string_view kKind = "texture";
+
+  /// Always filtered linearly.
+  struct Sampling {
+    bool repeats = false;
+    /// For a picture that may be drawn much smaller than it is.
+    bool hasMipmaps = true;
+  };
+
+  explicit Texture(Bitmap bitmap) : Texture(std::move(bitmap), Sampling{}) {}
+  Texture(Bitmap bitmap, Sampling sampling);
+
+  static std::shared_ptr<Texture> Import(const std::string& path);
+  /// From a PNG, JPEG or WebP file. Null, after a log line that gives `name`, when it is damaged.
+  static std::shared_ptr<Texture> FromBytes(std::string_view bytes, std::string_view name);
+
+  /// In pixels.
+  Vec2 Size() const { return {_bitmap.width, _bitmap.height}; }
+  /// Swaps in another picture, of any size.
+  void Replace(Bitmap bitmap);
+
+  // While drawing only.
+
+  void Bind(int unit) const;
+  /// Overwrites whole rows, from `firstRow` up.
+  void UploadRows(int firstRow, std::span<const std::uint8_t> pixels);
+
+ protected:
+  unsigned GlName() const;
+
+ private:
+  void Upload() const;
+
+  /// Its pixels are let go once the GPU has them. Without pixels the texture starts with undefined content.
+  mutable Bitmap _bitmap;
+  Sampling _sampling;
+  mutable gl::Handle _handle{gl::Handle::Kind::Texture};
+  mutable bool _isUploaded = false;
+};
+
+}  // namespace plumopal
