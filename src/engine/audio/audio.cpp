@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/log.h"
 #include "engine/audio/output/device.h"
 #include "engine/base/run_local.h"
-#include "platform/log.h"
 
 namespace plumopal::Audio {
 namespace {

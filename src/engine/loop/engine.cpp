@@ -5,9 +5,12 @@
 
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/base/run_local.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/rendering.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
@@ -46,16 +49,20 @@ void Engine::RunFrame() {
   Time::BeginFrame(now - std::exchange(_lastFrameTime, now));
   World& world = World::Current();
 
+  AudioSource::AdvanceAll();
   Scenes::Advance();
   Input::BeginFrame();
   world.StartNewComponents();
   while (Time::NextPhysicsStep()) {
     Input::BeginPhysicsStep();
     world.RunPhysicsStep();
+    Physics::Step();
   }
+  Physics::Interpolate();
   world.RunFrame();
   ResumeRoutines();
   world.DestroyDoomed();
+  AudioSource::OutputAll();
   Rendering::PaintRenderTextures();
 }
 
@@ -71,6 +78,7 @@ void Engine::TakeEvents() {
 
 void Engine::SetInBackground(bool isInBackground) {
   if (isInBackground == std::exchange(_isInBackground, isInBackground)) return;
+  Audio::SetPaused(isInBackground);
   World& world = World::Current();
   if (isInBackground) {
     Input::CancelPointer();

@@ -13,7 +13,9 @@ inline btTransform ToBullet(const Vec3& position, const Quat& rotation) {
   return btTransform(ToBullet(rotation), ToBullet(position));
 }
 inline Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
-inline Quat FromBullet(const btQuaternion& rotation) { return {rotation.w(), rotation.x(), rotation.y(), rotation.z()}; }
+inline Quat FromBullet(const btQuaternion& rotation) {
+  return {rotation.w(), rotation.x(), rotation.y(), rotation.z()};
+}
 
 /// Whether the two differ by no more than the rounding that a trip through the scene tree brings.
 inline bool IsNear(const btVector3& a, const btVector3& b) { return a.distance2(b) < 1e-8f; }
