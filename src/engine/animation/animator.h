@@ -29,8 +29,8 @@ class StateHook {
 
 /// Plays an `AnimatorGraph` on its object and the objects below it, with the clips of the model that it is part of.
 ///
-/// It takes at most one transition a frame, after the timers and routines. Disabled, it stands still; when its object
-/// is activated anew, it starts over with its parameters as they are. An unknown name is reported as missing.
+/// It takes at most one transition each frame, after the timers and routines. Disabled, it stands still; when its
+/// object is activated anew, it starts over with its parameters as they are. An unknown name is reported as missing.
 class Animator : public Component {
  public:
   explicit Animator(std::string_view graphPath);

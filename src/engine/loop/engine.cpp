@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
@@ -61,6 +62,7 @@ void Engine::RunFrame() {
   Physics::Interpolate();
   world.RunFrame();
   ResumeRoutines();
+  Animator::UpdateAll();
   world.DestroyDoomed();
   AudioSource::OutputAll();
   Rendering::PaintRenderTextures();
