@@ -21,6 +21,8 @@ struct AppInfo {
   std::string language = "English";
   /// The link that started the game, or empty.
   std::string launchLink;
+  /// The origin of the back-end that was named at launch, such as "https://example.org", or empty.
+  std::string backend;
   SoundOutput soundOutput = SoundOutput::Device;
 };
 

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "platform/clock.h"
+#include "platform/http.h"
 #include "platform/window.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -17,10 +18,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
+#include "engine/system/prefs.h"
 #include "engine/time/routine.h"
 
 namespace plumopal {
 namespace {
+
+constexpr double kSecondsForLastPosts = 2;
 
 template <class... Cases>
 struct Overloaded : Cases... {
@@ -37,9 +41,13 @@ Engine::Engine(const platform::Services& services, std::uint64_t seed) : _lastFr
 }
 
 Engine::~Engine() {
+  platform::Http& http = Application::Platform().http;
   World::Current().Quit();
+  Prefs().Flush();
   _lifetime.EndSubscriptions();
   ResetRunLocals();
+  // The routines have gone and cancelled their requests, so only posts are waited for.
+  http.Drain(kSecondsForLastPosts);
 }
 
 void Engine::RunFrame() {
@@ -65,6 +73,7 @@ void Engine::RunFrame() {
   Animator::UpdateAll();
   world.DestroyDoomed();
   AudioSource::OutputAll();
+  SavePrefsAfterFrame();
   Rendering::PaintRenderTextures();
 }
 
@@ -86,6 +95,7 @@ void Engine::SetInBackground(bool isInBackground) {
     Input::CancelPointer();
     world.TellFocus(false);
     world.TellPause(true);
+    Prefs().Flush();
   } else {
     // The time away is not a frame's time.
     _lastFrameTime = Application::Platform().clock.Seconds();

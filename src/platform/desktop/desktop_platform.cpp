@@ -3,7 +3,7 @@
 namespace plumopal::platform {
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
-    : _app{.language = options.language, .launchLink = options.launchLink},
+    : _app{.language = options.language, .launchLink = options.launchLink, .backend = options.backend},
       _data(PrepareDataFolder(options.dataFolder)),
       _window(options.size) {}
 

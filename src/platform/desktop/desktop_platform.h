@@ -20,6 +20,7 @@ struct DesktopOptions {
   PixelSize size = kDefaultWindowSize;
   std::string language;
   std::string launchLink;
+  std::string backend;
 };
 
 /// The outside world on a Linux desktop.

@@ -11,10 +11,10 @@ namespace {
 constexpr std::string_view kDefaultLanguage = "English";
 
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-    {"ar", "Arabic"},     {"be", "Belarusian"}, {"de", "German"},   {"es", "Spanish"}, {"fr", "French"},
-    {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"},  {"pl", "Polish"},
-    {"pt", "Portuguese"}, {"ru", "Russian"},    {"th", "Thai"},     {"tr", "Turkish"}, {"uk", "Ukrainian"},
-    {"vi", "Vietnamese"}, {"zh", "Chinese"},
+    {"ar", "Arabic"},      {"de", "German"},   {"es", "Spanish"}, {"fr", "French"},
+     {"it", "Italian"},    {"ja", "Japanese"},   
+    {"pt", "Portuguese"}, {"ru", "Russian"},         {"tr", "Turkish"}, {"uk", "Ukrainian"},
+    {"vi", "Vietnamese"}, 
 };
 
 std::string_view Variable(const char* name) {

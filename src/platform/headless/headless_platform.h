@@ -24,6 +24,7 @@ struct HeadlessOptions {
   bool offline = false;
   bool development = false;
   std::string launchLink;
+  std::string backend;
 };
 
 /// The outside world of tests and of the driver: real files and real HTTP, and a script for everything else.

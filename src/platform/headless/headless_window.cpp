@@ -15,6 +15,8 @@ std::optional<WindowEvent> HeadlessWindow::PollEvent() {
   return event;
 }
 
+void HeadlessWindow::Push(WindowEvent event) { _events.push_back(std::move(event)); }
+
 void HeadlessWindow::MakeCurrent() {
   if (!_surface) _surface = std::make_unique<SdlSurface>(SdlSurface::Kind::Offscreen, _size);
   _surface->MakeCurrent();

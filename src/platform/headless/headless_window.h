@@ -25,7 +25,7 @@ class HeadlessWindow final : public Window {
   void MakeCurrent() override;
   void Present() override {}
 
-  void Push(WindowEvent event) { _events.push_back(std::move(event)); }
+  void Push(WindowEvent event);
   bool IsKeptAwake() const { return _keptAwake; }
 
  private:

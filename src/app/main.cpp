@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/desktop/desktop_platform.h"
+#include "engine/loop/engine.h"
+#include "engine/system/application.h"
+#include "scenes/game.h"
+#include "app/options.h"
+
+namespace plumopal {
+namespace {
+
+/// Holds the game to its target frame rate where vertical sync does not.
+class FramePacer {
+ public:
+  explicit FramePacer(const platform::Clock& clock) : _clock(clock) {}
+
+  void WaitForNextFrame() {
+    const double now = _clock.Seconds();
+    _due = std::max(_due + kHeadStart / Application::TargetFrameRate(), now);
+    std::this_thread::sleep_for(std::chrono::duration<double>(_due - now));
+  }
+
+ private:
+  /// A little early, so that a display of about the target rate sets the beat and no refresh is missed.
+  static constexpr double kHeadStart = 0.99;
+
+  const platform::Clock& _clock;
+  double _due = 0;
+};
+
+void Play(const Options& options) {
+  platform::DesktopPlatform desktop({.dataFolder = options.dataFolder,
+                                     .size = options.size,
+                                     .language = options.language,
+                                     .launchLink = options.launchLink,
+                                     .backend = options.backend});
+  const platform::Services services = desktop.Get();
+  Engine engine(services, std::random_device()());
+  StartGame();
+
+  FramePacer pacer(services.clock);
+  for (engine.RunFrame(); !Application::WantsToQuit(); engine.RunFrame()) {
+    if (engine.IsInBackground()) {
+      services.window.WaitForEvent();
+    } else {
+      services.window.Present();
+      pacer.WaitForNextFrame();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plumopal
+
+int main(int argc, char** argv) {
+  CLI::App program("Plumopal: look after Plumo. F11 switches to full screen and back.", "plumopal");
+  return plumopal::RunProgram(program, argc, argv, plumopal::Play);
+}

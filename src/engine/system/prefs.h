@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/preferences.h"
+
+namespace plumopal {
+
+/// The preferences store. The engine saves its changes after the frame that made them, and at once on pause and quit.
+platform::Preferences& Prefs();
+
+/// The main loop's side: once a frame.
+void SavePrefsAfterFrame();
+
+}  // namespace plumopal

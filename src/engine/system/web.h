@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/http.h"
+#include "engine/time/task.h"
+
+namespace plumopal::Web {
+
+/// `co_await Web::Fetch(request)` goes on in a later frame, even when the request fails at once. Ending the routine
+/// cancels the request. `onProgress` gets the share received, 0 to 1, in each frame in which it has changed.
+/// Pass a named request: see `Task`.
+Task<platform::HttpResponse> Fetch(platform::HttpRequest request, std::function<void(float)> onProgress = {});
+
+/// Posts and does not look at the answer. The post goes on in the background, and for a moment after quitting.
+void Post(platform::HttpRequest request);
+
+}  // namespace plumopal::Web

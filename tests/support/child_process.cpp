@@ -1,0 +1,48 @@
+#include "support/child_process.h"
+
+#include <csignal>
+#include <utility>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace plumopal::test {
+
+std::string BuiltProgram(const std::string& name) {
+  return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& input) {
+  _streams.Write("input", input);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const auto redirect = [&](int stream, const char* name) {
+    posix_spawn_file_actions_addopen(&actions, stream, (_streams.Path() / name).c_str(), O_RDWR | O_CREAT, 0600);
+  };
+  redirect(STDIN_FILENO, "input");
+  redirect(STDOUT_FILENO, "output");
+  redirect(STDERR_FILENO, "errors");
+
+  std::vector<char*> words;
+  for (std::string& word : command) words.push_back(word.data());
+  words.push_back(nullptr);
+  const int error = posix_spawnp(&_id, words[0], &actions, nullptr, words.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) throw std::system_error(error, std::generic_category(), command[0]);
+}
+
+ChildProcess::~ChildProcess() {
+  if (_id == 0) return;
+  kill(_id, SIGTERM);
+  Wait();
+}
+
+int ChildProcess::Wait() {
+  int status = 0;
+  waitpid(std::exchange(_id, 0), &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+}  // namespace plumopal::test
