@@ -7,6 +7,7 @@
 
 #include "platform/desktop/desktop_platform.h"
 #include "engine/loop/engine.h"
+#include "engine/render/rendering.h"
 #include "engine/system/application.h"
 #include "scenes/game.h"
 #include "app/options.h"
@@ -48,6 +49,7 @@ void Play(const Options& options) {
     if (engine.IsInBackground()) {
       services.window.WaitForEvent();
     } else {
+      Rendering::DrawFrame();
       services.window.Present();
       pacer.WaitForNextFrame();
     }
