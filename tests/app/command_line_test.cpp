@@ -14,8 +14,12 @@ using Words = std::vector<std::string>;
 class CommandLineTest : public testing::Test {
  protected:
   test::ChildProcess StartWithoutDisplay(const Words& arguments) const {
-    Words command{"env", "--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
-                  "XDG_DATA_HOME=" + home.Path().string(), test::BuiltProgram("plumopal")};
+    Words command{"env",
+                  "--unset=DISPLAY",
+                  "--unset=WAYLAND_DISPLAY",
+                  "--unset=SDL_VIDEODRIVER",
+                  "XDG_DATA_HOME=" + home.Path().string(),
+                  test::BuiltProgram("plumopal")};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return test::ChildProcess(command);
   }

@@ -34,7 +34,9 @@ SdlSurface::Video::Video(Kind kind) {
     // when it is tried in vain.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw PlatformError(fmt::format("no display: {}", SDL_GetError()));
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) throw PlatformError(fmt::format("no display: {}", SDL_GetError()));
 }
 
 SdlSurface::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -11,10 +11,9 @@ namespace {
 constexpr std::string_view kDefaultLanguage = "English";
 
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-    {"ar", "Arabic"},      {"de", "German"},   {"es", "Spanish"}, {"fr", "French"},
-     {"it", "Italian"},    {"ja", "Japanese"},   
-    {"pt", "Portuguese"}, {"ru", "Russian"},         {"tr", "Turkish"}, {"uk", "Ukrainian"},
-    {"vi", "Vietnamese"}, 
+    {"ar", "Arabic"},  {"de", "German"},    {"es", "Spanish"},    {"fr", "French"},
+    {"it", "Italian"}, {"ja", "Japanese"},  {"pt", "Portuguese"}, {"ru", "Russian"},
+    {"tr", "Turkish"}, {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
 };
 
 std::string_view Variable(const char* name) {

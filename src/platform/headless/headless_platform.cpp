@@ -5,7 +5,8 @@ namespace plumopal::platform {
 HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     : app{.development = options.development,
           .language = options.language,
-          .launchLink = options.launchLink, .backend = options.backend,
+          .launchLink = options.launchLink,
+          .backend = options.backend,
           .soundOutput = SoundOutput::Memory},
       clock(options.start),
       assets(options.assetFolder),

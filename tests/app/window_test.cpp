@@ -1,0 +1,62 @@
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "support/virtual_display.h"
+
+namespace plumopal {
+namespace {
+
+using namespace std::chrono_literals;
+
+class WindowTest : public testing::Test {
+ protected:
+  /// The kernel's counts of the times that the main thread has left the processor.
+  std::string ContextSwitches() const {
+    std::ifstream status(fmt::format("/proc/{}/status", game.Id()));
+    std::string counts;
+    for (std::string line; std::getline(status, line);) {
+      if (line.find("ctxt_switches") != std::string::npos) counts += line;
+    }
+    return counts;
+  }
+
+  bool IsAsleep() const {
+    const std::string before = ContextSwitches();
+    std::this_thread::sleep_for(300ms);
+    return ContextSwitches() == before;
+  }
+
+  bool FallsAsleep() const {
+    return test::Eventually([this] { return IsAsleep(); });
+  }
+
+  bool KeepsRunning() const {
+    return test::Eventually([this] { return !IsAsleep() && !IsAsleep(); });
+  }
+
+  test::VirtualDisplay display;
+  test::TempFolder data;
+  test::ChildProcess game{{test::BuiltProgram("plumopal"), "--data-dir", data.Path(), "--size", "640x360"}};
+};
+
+TEST_F(WindowTest, TheGameSleepsWithoutFocusAndQuitsCleanlyOnASignal) {
+  ASSERT_TRUE(KeepsRunning()) << game.Errors();
+  const std::string window = display.GameWindow();
+  for (int trip = 0; trip < 2; ++trip) {
+    display.Focus(window);
+    ASSERT_TRUE(KeepsRunning());
+    display.TakeFocusAway();
+    ASSERT_TRUE(FallsAsleep());
+  }
+
+  kill(game.Id(), SIGTERM);
+  EXPECT_EQ(game.Wait(), 0) << game.Errors();
+}
+
+}  // namespace
+}  // namespace plumopal
