@@ -80,12 +80,12 @@ def _draw_unlit(material, light_range):
     if inputs["Emission"].links:
         colour, strength = multiply(material, colour, inputs["Emission"].links[0].from_socket), light_range
     opacity = inputs["Alpha"].links[0].from_socket if inputs["Alpha"].links else inputs["Alpha"].default_value
-    if material.use_backface_culling:
-        is_back = shader_node(material, "NewGeometry").outputs["Backfacing"]
-        opacity = shader_node(material, "Math", {0: opacity, 1: is_back}, operation="SUBTRACT").outputs[0]
     shine = shader_node(material, "Emission", {0: colour, 1: strength}).outputs[0]
     clear = shader_node(material, "BsdfTransparent").outputs[0]
     surface = shader_node(material, "MixShader", {0: opacity, 1: clear, 2: shine}).outputs[0]
+    if material.use_backface_culling:
+        is_back = shader_node(material, "NewGeometry").outputs["Backfacing"]
+        surface = shader_node(material, "MixShader", {0: is_back, 1: surface, 2: clear}).outputs[0]
     shader_node(material, "Material Output", {0: surface})
     material.cycles.sample_as_light = False
 
