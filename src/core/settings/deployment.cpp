@@ -16,7 +16,9 @@ using JsonDataUtil::String;
 
 constexpr std::string_view kResource = "Deployment";
 
-Deployment::AdUnit ReadAdUnit(const Json& node) { return {.android = String(node, "android"), .ios = String(node, "ios")}; }
+Deployment::AdUnit ReadAdUnit(const Json& node) {
+  return {.android = String(node, "android"), .ios = String(node, "ios")};
+}
 
 Deployment Parse(std::string_view text) {
   const Json root = Json::Parse(text);

@@ -57,8 +57,7 @@ struct Store {
 RunLocal<Store> store;
 
 std::string WithLineBreaks(std::string text) {
-  constexpr std::string_view kEscape = "\\n";
-  for (std::size_t at = 0; (at = text.find(kEscape, at)) != std::string::npos;) text.replace(at, kEscape.size(), "\n");
+  for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.erase(at, 1).at(at) = '\n';
   return text;
 }
 

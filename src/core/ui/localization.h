@@ -51,7 +51,8 @@ inline std::string Tr(std::string_view key, std::optional<std::string_view> fall
 
 /// `Tr("levelRequired", {}, 7)`.
 template <class First, class... Rest>
-std::string Tr(std::string_view key, std::optional<std::string_view> fallback, const First& first, const Rest&... rest) {
+std::string Tr(std::string_view key, std::optional<std::string_view> fallback, const First& first,
+               const Rest&... rest) {
   const std::string arguments[] = {fmt::format("{}", first), fmt::format("{}", rest)...};
   return Format(Tr(key, fallback), arguments);
 }

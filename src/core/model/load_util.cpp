@@ -1,0 +1,109 @@
+#include "core/model/load_util.h"
+
+#include "platform/folder.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/system/application.h"
+#include "engine/system/web.h"
+#include "engine/time/routine.h"
+#include "core/model/bundled_asset.h"
+#include "core/model/game_model.h"
+#include "core/model/www_util.h"
+#include "core/ui/localization.h"
+
+namespace plumopal::LoadUtil {
+namespace {
+
+using Picture = std::shared_ptr<const Texture>;
+using VideoFile = std::shared_ptr<platform::FileReplacement>;
+
+constexpr std::uint64_t kMebibyte = 1 << 20;
+constexpr std::string_view kNotEnoughSpace = "DownloaderNotEnoughSpace";
+constexpr std::string_view kNoData = "DownloaderNoData";
+constexpr std::string_view kArbitraryError = "DownloaderArbitraryError";
+
+platform::DataFolder& Data() { return Application::Platform().data; }
+
+Picture DefaultPreview() { return Resources::TryLoad<Texture>("Previews/default"); }
+
+Picture LoadNewSprite(const std::string& bytes, std::string_view name) { return Texture::FromBytes(bytes, name); }
+
+Picture LoadNewSprite(const std::string& path) { return LoadNewSprite(Data().Read(path).value_or(""), path); }
+
+/// How far a video got on its way into its file.
+struct Transfer {
+  std::uint64_t bytes = 0;
+  bool isWhole = false;
+};
+
+Transfer CopyBundledVideo(const std::string& asset, platform::FileReplacement& file) {
+  const std::optional<std::string> video = Resources::ReadFile(asset, {".mp4"});
+  if (!video) return {};
+  return {.bytes = video->size(), .isWhole = file.Write(*video)};
+}
+
+Task<Transfer> TransferVideo(std::string url, VideoFile file, std::function<void(float)> progress) {
+  if (const std::optional<std::string> asset = BundledAssetPath(url)) {
+    co_await NextFrame();
+    co_return CopyBundledVideo(*asset, *file);
+  }
+  platform::HttpRequest request;
+  request.url = std::move(url);
+  request.sink = std::move(file);
+  const platform::HttpResponse response = co_await Web::Fetch(request, std::move(progress));
+  // Only the body of a 2xx answer went to the file; any other stayed in memory.
+  const Transfer transfer{.bytes = response.receivedBytes - response.body.size(), .isWhole = response.Ok()};
+  co_return transfer;
+}
+
+Routine Download(std::string url, std::string path, std::function<void(bool)> successCall,
+                 std::function<void(const std::string&)> failCall, std::function<void(float)> progressCall) {
+  // Measured first, since the video takes up its room while it arrives.
+  const std::uint64_t freeSpace = Data().FreeSpace();
+  VideoFile file = Data().BeginReplace(path, platform::FileAccess::Everyone);
+  const Transfer transfer = co_await TransferVideo(std::move(url), file, std::move(progressCall));
+
+  std::string_view failure;
+  if (freeSpace / kMebibyte < transfer.bytes / kMebibyte || (!transfer.isWhole && freeSpace < transfer.bytes)) {
+    failure = kNotEnoughSpace;
+  } else if (transfer.isWhole && transfer.bytes == 0) {
+    failure = kNoData;
+  } else if (!transfer.isWhole || !file->Commit()) {
+    failure = kArbitraryError;
+  }
+  file.reset();
+
+  if (failure.empty()) {
+    successCall(false);
+  } else {
+    failCall(LocalizationUtil::Tr(failure));
+  }
+}
+
+}  // namespace
+
+Task<std::optional<Picture>> LoadCachedSprite(std::string url, std::string path) {
+  if (const std::optional<std::string> asset = BundledAssetPath(url)) {
+    const Picture bundled = Resources::TryLoad<Texture>(*asset);
+    co_return bundled ? bundled : DefaultPreview();
+  }
+  if (Data().Exists(path) && !GameModel::IsFresh()) co_return LoadNewSprite(path);
+
+  const platform::HttpResponse response = co_await WWWUtil::Revalidate(std::move(url), path, "");
+  if (!response.Ok()) co_return DefaultPreview();
+  if (!response.body.empty()) co_return LoadNewSprite(response.body, path);
+  if (Data().Exists(path)) co_return LoadNewSprite(path);
+  co_return std::nullopt;
+}
+
+Subscription DownloadVideo(std::string url, std::string path, std::function<void(bool)> successCall,
+                           std::function<void(const std::string&)> failCall, std::function<void(float)> progressCall) {
+  if (Data().Exists(path)) {
+    successCall(true);
+    return {};
+  }
+  return StartRoutine(
+      Download(std::move(url), std::move(path), std::move(successCall), std::move(failCall), std::move(progressCall)));
+}
+
+}  // namespace plumopal::LoadUtil

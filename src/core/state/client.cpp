@@ -1,0 +1,90 @@
+#include "core/state/client.h"
+
+#include <memory>
+
+#include "platform/log.h"
+#include "engine/base/random.h"
+#include "engine/base/run_local.h"
+#include "engine/system/application.h"
+#include "engine/system/prefs.h"
+#include "engine/system/web.h"
+#include "engine/time/routine.h"
+#include "core/settings/deployment.h"
+
+namespace plumopal::Client {
+namespace {
+
+constexpr std::string_view kGuidKey = "GUID";
+constexpr const char* kProfilePath = "/users/profile";
+constexpr const char* kInventoryPath = "/users/inventory";
+
+RunLocal<Lifetime> posts;
+
+std::string NewGuid() {
+  const std::uint64_t high = Random::Shared().Bits();
+  const std::uint64_t low = Random::Shared().Bits();
+  std::string guid = fmt::format("{:016x}{:016x}", high, low);
+  for (const std::size_t hyphen : {8, 13, 18, 23}) guid.insert(hyphen, "-");
+  return guid;
+}
+
+platform::HttpRequest RequestFor(std::string_view path) {
+  platform::HttpRequest request;
+  request.url = Deployment::Get().backend + std::string(path);
+  request.headers = {{"Content-Type", "application/json"}, {"token", GetOrGenerateGUID()}};
+  return request;
+}
+
+/// A server may well quote the request in its answer.
+std::string WithoutToken(std::string text) {
+  const std::string token = GetOrGenerateGUID();
+  for (std::size_t at = 0; (at = text.find(token, at)) != std::string::npos;) text.erase(at, token.size());
+  return text;
+}
+
+Routine LogResponse(std::unique_ptr<platform::HttpTransfer> transfer) {
+  while (!transfer->IsDone()) co_await NextFrame();
+  Log::Info("Response: {}", WithoutToken(transfer->Response().body));
+}
+
+void PostRequest(std::string_view path, std::string body) {
+  if (!Deployment::Get().HasBackend()) return;
+  platform::HttpRequest request = RequestFor(path);
+  request.method = platform::HttpMethod::Post;
+  request.body = std::move(body);
+  std::unique_ptr<platform::HttpTransfer> transfer = Application::Platform().http.Start(std::move(request));
+  transfer->Detach();
+  StartRoutine(*posts, LogResponse(std::move(transfer)));
+}
+
+}  // namespace
+
+void SendProfileToServer(std::string json) { PostRequest(kProfilePath, std::move(json)); }
+
+void SendInventoryToServer(std::string json) { PostRequest(kInventoryPath, std::move(json)); }
+
+Task<std::optional<std::string>> GetIndexFromServer() { return GetRequest("/users/index"); }
+
+Task<std::string> GetCountryFromServer() {
+  const std::optional<std::string> country = co_await GetRequest("/users/country");
+  co_return country.value_or("");
+}
+
+Task<std::optional<std::string>> GetRequest(std::string path) {
+  if (!Deployment::Get().HasBackend()) co_return std::nullopt;
+  const platform::HttpRequest request = RequestFor(path);
+  platform::HttpResponse response = co_await Web::Fetch(request);
+  if (!response.Ok()) {
+    Log::Error("Error web request [{}, {}]", request.url, response.errorText);
+    co_return std::nullopt;
+  }
+  if (response.body.empty()) co_return std::nullopt;
+  co_return std::move(response.body);
+}
+
+std::string GetOrGenerateGUID() {
+  if (Prefs().GetString(kGuidKey).empty()) Prefs().SetString(kGuidKey, NewGuid());
+  return Prefs().GetString(kGuidKey);
+}
+
+}  // namespace plumopal::Client
