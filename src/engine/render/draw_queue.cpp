@@ -23,7 +23,8 @@ void DrawQueue::Add(MeshDraw draw, const Bounds& bounds) {
   const bool isTransparent = material.blend != gl::Blend::Opaque;
   const float depth = _view.DepthOf(bounds.Center());
   // An opaque thing counts by its far side, so that a room comes after everything that stands in it.
-  const float rank = isTransparent ? -depth : depth + glm::length(bounds.Size()) / 2;
+  const float reach = glm::dot(glm::abs(_view.rotation * kForward), bounds.Size()) / 2;
+  const float rank = isTransparent ? -depth : depth + reach;
   _items.push_back({isTransparent, material.order, rank, std::move(draw)});
 }
 

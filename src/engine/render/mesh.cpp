@@ -16,6 +16,16 @@ Mesh Mesh::Quad() {
 void Mesh::FitBounds() {
   bounds = positions.empty() ? Bounds{} : Bounds{positions.front(), positions.front()};
   for (const Vec3& position : positions) bounds = bounds.Including(position);
+
+  for (Bone& bone : bones) bone.bounds.reset();
+  for (std::size_t vertex = 0; vertex < skin.size(); ++vertex) {
+    const Vec3& position = positions[vertex];
+    for (int i = 0; i < Vec4::length(); ++i) {
+      if (skin[vertex].weights[i] == 0) continue;
+      std::optional<Bounds>& box = bones[skin[vertex].bones[i]].bounds;
+      box = box ? box->Including(position) : Bounds{position, position};
+    }
+  }
 }
 
 }  // namespace plumopal

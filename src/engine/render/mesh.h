@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,13 +43,14 @@ struct Mesh {
 
   struct Bone {
     std::string name;
-    Mat4 inverseBind;  ///< From the mesh's space to the bone's, in the rest pose.
+    Mat4 inverseBind;              ///< From the mesh's space to the bone's, in the rest pose.
+    std::optional<Bounds> bounds;  ///< Around the vertices that it moves, in the mesh's space.
   };
 
   /// A square 1 across in the xy plane, which a camera looking along +z sees upright.
   static Mesh Quad();
 
-  /// Sets `bounds` from `positions`.
+  /// Sets its own `bounds` and its bones'.
   void FitBounds();
   Part Whole() const { return {0, static_cast<std::uint32_t>(indices.size())}; }
 

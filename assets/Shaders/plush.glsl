@@ -1,0 +1,10 @@
+// Fur and felt.
+
+#include "Include/plush"
+
+#ifdef FRAGMENT
+void main() {
+  pixel = SurfaceColor();
+  pixel.rgb = Plush(pixel.rgb);
+}
+#endif

@@ -1,0 +1,62 @@
+#include "engine/model/gltf_parts.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace plumopal::gltf {
+namespace {
+
+/// Decodes each image once, however many materials use it.
+class Textures {
+ public:
+  explicit Textures(const File& file) : _file(file) {}
+
+  /// Null for -1.
+  std::shared_ptr<const Texture> Get(int index, bool hasMipmaps) {
+    if (index < 0) return nullptr;
+    const tinygltf::Model& document = _file.Document();
+    const tinygltf::Texture& source = At(document.textures, index);
+    const bool repeats =
+        source.sampler < 0 || At(document.samplers, source.sampler).wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT;
+    auto& texture = _byImage[source.source];
+    if (!texture) {
+      texture =
+          std::make_shared<Texture>(Bitmap::Decode(_file.ViewBytes(At(document.images, source.source).bufferView)),
+                                    Texture::Sampling{repeats, hasMipmaps});
+    }
+    return texture;
+  }
+
+ private:
+  const File& _file;
+  std::map<int, std::shared_ptr<const Texture>> _byImage;
+};
+
+Material ReadMaterial(const tinygltf::Material& source, Textures& textures) {
+  const std::vector<double>& factor = source.pbrMetallicRoughness.baseColorFactor;
+  const Vec4 color = ToSrgb({At(factor, 0), At(factor, 1), At(factor, 2), At(factor, 3)});
+  Material::Setup setup{.color = {color.r, color.g, color.b, color.a},
+                        .blend = source.alphaMode == "BLEND" ? gl::Blend::Alpha : gl::Blend::Opaque,
+                        .isDoubleSided = source.doubleSided,
+                        .name = WithoutBlenderSuffix(source.name)};
+  if (const std::string shader = TextProperty(source.extras, "shader"); !shader.empty()) setup.shader = shader;
+
+  Material material(std::move(setup));
+  material.SetTexture(Material::kBaseMap, textures.Get(source.pbrMetallicRoughness.baseColorTexture.index, true));
+  // Mipmaps would bleed the islands of a lightmap into each other.
+  material.SetTexture("lightmap", textures.Get(source.emissiveTexture.index, false));
+  for (const auto& [name, value] : NumberProperties(source.extras)) material.SetFloat(name, value);
+  return material;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<const Material>> ReadMaterials(const File& file) {
+  Textures textures(file);
+  std::vector<std::shared_ptr<const Material>> materials;
+  for (const tinygltf::Material& source : file.Document().materials) {
+    materials.push_back(std::make_shared<Material>(ReadMaterial(source, textures)));
+  }
+  return materials;
+}
+
+}  // namespace plumopal::gltf
