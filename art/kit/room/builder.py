@@ -168,5 +168,5 @@ def _attach_lightmap(look, lightmap):
 
 def _soft_shadow_material():
     x, y = np.meshgrid(*[np.linspace(-1, 1, 64)] * 2)
-    picture = np.dstack([np.broadcast_to(rgb("#6B2F45"), (64, 64, 3)), 0.38 * ease(1, 0.25, np.hypot(x, y))])
+    picture = np.dstack([np.broadcast_to(rgb("#6B2F45"), (64, 64, 3)), 0.45 * ease(1, 0.35, np.hypot(x, y))])
     return material("SoftShadow", "unlit", texture("soft_shadow", picture), alpha=1.0)
