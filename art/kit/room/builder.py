@@ -101,7 +101,7 @@ class Room:
         bake.add_sun(towards_sun, sun, colour)
 
     def finish(self, out, grade=None, lightmap_size=1024):
-        """Bakes and writes Rooms/NAME.glb. `grade(light, position)` may repaint the light; both are arrays of texels."""
+        """Bakes and writes Rooms/NAME.glb. `grade(light, position)` may repaint the light of all texels."""
         fixed = [self.still.to_object("room", self.baked_material)]
         _add_tile_uv(fixed[0], 1)
         for name, mesh, look, metres in self._surfaces:
@@ -124,7 +124,7 @@ class Room:
             preview.render_room(settings.PREVIEW_FOLDER, self.name, self.view, LIGHT_RANGE)
 
     def _settle(self, node, parent):
-        """Moves a node from the current block to its place under `parent`. Returns the block's scale, left unapplied."""
+        """Moves a node from the current block to its place under `parent`. Returns the block's unused scale."""
         origin = self.still.locate((0, 0, 0))
         block = Matrix.Translation(origin) @ Matrix((self.still.locate(np.eye(3)) - origin).T).to_4x4()
         position, rotation, scale = (block @ node.matrix_basis).decompose()

@@ -73,7 +73,7 @@ def furnish_walls(room):
         nursery.bean_bag(room.still, (0.1, -0.7, 0), "rose")
     with room.along(*RIGHT_WING):
         decor.framed(room.still, (-0.55, 0, 1.85), 0.55, "blush", outlines.star(0.18), "butter")
-        with room.at((-0.3, -0.8, 0), 15) as mesh:
+        with room.at((-0.08, -0.72, 0), 15) as mesh:
             nursery.rocking_duck(mesh)
 
 

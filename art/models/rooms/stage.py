@@ -64,7 +64,8 @@ def curtains(mesh):
     for side in (-1, 1):
         with mesh.at(scale=(side, 1, 1)):
             mesh.add(cloth, blend(VELVET, "salmon", 0.25 * (1 + folds)), wrap=False)
-            mesh.rod(fittings.swag((-4.8, -0.14, 1.6), (-2.72, -0.12, 1.0), 0.16, np.linspace(0, 1, 9)), 0.045, "butter")
+            cord = fittings.swag((-4.8, -0.14, 1.6), (-2.72, -0.12, 1.0), 0.16, np.linspace(0, 1, 9))
+            mesh.rod(cord, 0.045, "butter")
             mesh.badge((-2.82, -0.17, 1.0), outlines.star(0.2), "butter", 0.07)
     for x in np.arange(-4.5, 4.6, 0.75):
         mesh.badge((x, -0.22, 3.05), outlines.disc(0.43, 0.5), "butter", 0.03)

@@ -48,7 +48,8 @@ def console(room):
             mesh.ball((side * 0.22, 0, -0.04), (0.115, 0.07, 0.175), "blue", (0, -side * 18, 0), 14)
             mesh.ball((side * 0.035, -0.06, 0.07), (0.024, 0.012, 0.014), "cream", n=6)
         for size in ((0.15, 0.05), (0.05, 0.15)):
-            mesh.badge((-0.18, -0.055, 0.015), outlines.rounded_rectangle(*size, 0.015, 1), "cream", 0.03 + size[0] / 50)
+            bar = outlines.rounded_rectangle(*size, 0.015, 1)
+            mesh.badge((-0.18, -0.055, 0.015), bar, "cream", 0.03 + size[0] / 50)
         for x, z, colour in ((0.13, 0.015, "butter"), (0.25, 0.015, "coral"), (0.19, 0.075, "lime"),
                              (0.19, -0.045, "blush")):
             mesh.ball((x, -0.068, z), (0.034, 0.022, 0.034), colour, n=8)

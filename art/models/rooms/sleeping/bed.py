@@ -15,7 +15,7 @@ def nest(mesh):
     mesh.lathe((0, 0, 0), [(RADIUS - 0.1, 0.03), (RADIUS, 0.08), (RADIUS, 0.25)], "cream", 40)
     quilt(mesh)
     headboard(mesh)
-    with mesh.at((-0.9, 0.05, MATTRESS_TOP + 0.04), (0, 16, -8)):
+    with mesh.at((-0.68, -0.02, MATTRESS_TOP + 0.05), (0, 14, -6)):
         mesh.ball((0, 0, 0), (0.32, 0.5, 0.12), "white", n=24, square=0.62)
         frill = lathe([(1.1, 0), (0.8, 0.02)], 72)
         frill = np.sign(frill) * abs(frill) ** (0.62, 0.62, 1) * (0.34, 0.51, 1)

@@ -29,7 +29,8 @@ def _bedside_lamp(room, group, colour):
         mesh.badge((0, -0.265, z), outlines.rounded_rectangle(0.52, 0.2, 0.05), "sky", 0.035)
         mesh.ball((0, -0.32, z), 0.036, "butter", n=8)
     with room.at((0, 0, TABLE_HEIGHT)):
-        mesh.lathe((0, 0, 0), [(0.1, 0), (0.16, 0.06), (0.175, 0.14), (0.13, 0.23), (0.04, 0.29), (0.03, 0.4)], colour, 18)
+        foot = [(0.1, 0), (0.16, 0.06), (0.175, 0.14), (0.13, 0.23), (0.04, 0.29), (0.03, 0.4)]
+        mesh.lathe((0, 0, 0), foot, colour, 18)
         shade = [(0.34, 0.38), (0.335, 0.46), (0.285, 0.62), (0.2, 0.75), (0.1, 0.81), (0, 0.82)]
         warmth = np.array([0.35, 0, 0.1, 0.6, 0.9, 1])[:, None]
         room.glow.lathe((0, 0, 0), shade, blend("#FFF6C4", "#FFBE6E", warmth), 24)

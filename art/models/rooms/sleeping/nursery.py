@@ -55,7 +55,7 @@ def slippers_and_books(mesh):
     mesh.badge((-0.1, 0.35, 0.28), outlines.star(0.1), "white", 0.006, (-90, 0, 0))
     for side in (-1, 1):
         with mesh.at((0.16 + side * 0.06, -0.2 - side * 0.14, 0), (0, 0, -62 + side * 8)):
-            mesh.ball((0, 0, 0.01), (0.1, 0.22, 0.03), "cream", square=0.8)
+            mesh.ball((0, 0, 0.01), (0.1, 0.22, 0.03), "rose", square=0.8)
             mesh.ball((0, -0.09, 0.03), (0.1, 0.125, 0.08), "blush")
             mesh.ball((0, -0.13, 0.115), 0.042, "white", n=8)
 
