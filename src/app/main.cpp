@@ -41,7 +41,9 @@ void Play(const Options& options) {
                                      .launchLink = options.launchLink,
                                      .backend = options.backend});
   const platform::Services services = desktop.Get();
-  Engine engine(services, std::random_device()());
+  // All 64 bits, since an installation's identifier is drawn from this seed.
+  std::random_device entropy;
+  Engine engine(services, std::uniform_int_distribution<std::uint64_t>()(entropy));
   StartGame();
 
   FramePacer pacer(services.clock);

@@ -1,11 +1,8 @@
 #include "core/state/client.h"
 
-#include <memory>
-
 #include "platform/log.h"
 #include "engine/base/random.h"
 #include "engine/base/run_local.h"
-#include "engine/system/application.h"
 #include "engine/system/prefs.h"
 #include "engine/system/web.h"
 #include "engine/time/routine.h"
@@ -42,19 +39,16 @@ std::string WithoutToken(std::string text) {
   return text;
 }
 
-Routine LogResponse(std::unique_ptr<platform::HttpTransfer> transfer) {
-  while (!transfer->IsDone()) co_await NextFrame();
-  Log::Info("Response: {}", WithoutToken(transfer->Response().body));
+Routine LogResponse(Task<platform::HttpResponse> post) {
+  const platform::HttpResponse response = co_await post;
+  Log::Info("Response: {}", WithoutToken(response.body));
 }
 
 void PostRequest(std::string_view path, std::string body) {
   if (!Deployment::Get().HasBackend()) return;
   platform::HttpRequest request = RequestFor(path);
-  request.method = platform::HttpMethod::Post;
   request.body = std::move(body);
-  std::unique_ptr<platform::HttpTransfer> transfer = Application::Platform().http.Start(std::move(request));
-  transfer->Detach();
-  StartRoutine(*posts, LogResponse(std::move(transfer)));
+  StartRoutine(*posts, LogResponse(Web::Post(std::move(request))));
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 #include "engine/time/routine.h"
 
 namespace plumopal::Web {
+namespace {
 
-Task<platform::HttpResponse> Fetch(platform::HttpRequest request, std::function<void(float)> onProgress) {
-  const auto transfer = Application::Platform().http.Start(std::move(request));
+Task<platform::HttpResponse> AnswerOf(std::unique_ptr<platform::HttpTransfer> transfer,
+                                      std::function<void(float)> onProgress) {
   float reported = 0;
   for (bool isDone = false; !isDone;) {
     co_await NextFrame();
@@ -18,9 +19,17 @@ Task<platform::HttpResponse> Fetch(platform::HttpRequest request, std::function<
   co_return transfer->Response();
 }
 
-void Post(platform::HttpRequest request) {
+}  // namespace
+
+Task<platform::HttpResponse> Fetch(platform::HttpRequest request, std::function<void(float)> onProgress) {
+  co_return co_await AnswerOf(Application::Platform().http.Start(std::move(request)), std::move(onProgress));
+}
+
+Task<platform::HttpResponse> Post(platform::HttpRequest request) {
   request.method = platform::HttpMethod::Post;
-  Application::Platform().http.Start(std::move(request))->Detach();
+  auto transfer = Application::Platform().http.Start(std::move(request));
+  transfer->Detach();
+  return AnswerOf(std::move(transfer), {});
 }
 
 }  // namespace plumopal::Web

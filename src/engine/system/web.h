@@ -12,7 +12,8 @@ namespace plumopal::Web {
 /// Pass a named request: see `Task`.
 Task<platform::HttpResponse> Fetch(platform::HttpRequest request, std::function<void(float)> onProgress = {});
 
-/// Posts and does not look at the answer. The post goes on in the background, and for a moment after quitting.
-void Post(platform::HttpRequest request);
+/// Posts at once, whether or not the result is awaited. The post outlives the routine that awaits it: it goes on in
+/// the background, and for a moment after quitting.
+Task<platform::HttpResponse> Post(platform::HttpRequest request);
 
 }  // namespace plumopal::Web

@@ -50,7 +50,7 @@ TEST_F(WebTest, EndingTheRoutineCancelsItsRequest) {
 }
 
 TEST_F(WebTest, APostMadeJustBeforeQuittingArrives) {
-  Web::Post({.url = server.Url("/profile"), .body = "{}"});
+  std::ignore = Web::Post({.url = server.Url("/profile"), .body = "{}"});
   Quit();
   ASSERT_THAT(server.Requests(), testing::SizeIs(1));
   EXPECT_EQ(server.Requests()[0].body, "{}");
