@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "engine/base/run_local.h"
 #include "engine/render/camera.h"
+#include "engine/render/edge_smoother.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 #include "engine/system/application.h"
@@ -19,6 +20,7 @@ struct FloorPicture {
 
 RunLocal<Event<>> drawOverlays;
 RunLocal<FloorPicture> floorPicture;
+RunLocal<EdgeSmoother> edgeSmoother;
 
 void BeginFrame() {
   Application::Platform().window.MakeCurrent();
@@ -54,9 +56,14 @@ gl::Statistics DrawFrame() {
 
   std::vector<Camera*> cameras = Camera::All();
   std::erase_if(cameras, [](const Camera* camera) { return camera->Settings().target != nullptr; });
-  BindScreen();
-  if (cameras.empty()) gl::ClearColor(kBlack);
-  DrawCameras(cameras);
+  if (cameras.empty()) {
+    BindScreen();
+    gl::ClearColor(kBlack);
+  } else {
+    edgeSmoother->Begin(Application::ScreenSize());
+    DrawCameras(cameras);
+    edgeSmoother->Finish();
+  }
   drawOverlays->Raise();
   return gl::FrameStatistics();
 }
