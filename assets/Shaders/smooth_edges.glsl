@@ -8,7 +8,7 @@ out vec4 pixel;
 
 const vec3 kBrightness = vec3(0.3, 0.55, 0.15);
 // In pixels.
-const float kLongestReach = 2.5;
+const float kLongestReach = 1.6;
 
 vec3 At(vec2 offset) {
   return textureLod(picture, screenUv + offset / vec2(textureSize(picture, 0)), 0.0).rgb;
@@ -30,6 +30,6 @@ void main() {
   along *= reach / max(slope.x, slope.y);
   vec3 blended = (At(along) + At(-along)) * 0.5;
   vec3 mean = (lowLeft + lowRight + highLeft + highRight) * 0.25;
-  pixel = vec4(mix(blended, mean, 0.25), 1.0);
+  pixel = vec4(mix(blended, mean, 0.15), 1.0);
 }
 #endif

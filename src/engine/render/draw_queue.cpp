@@ -1,7 +1,7 @@
 #include "engine/render/draw_queue.h"
 
 #include <algorithm>
-#include <tuple>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -20,16 +20,20 @@ DrawQueue::DrawQueue(const Camera& camera)
 void DrawQueue::Add(MeshDraw draw, const Bounds& bounds) {
   if (!_view.Sees(bounds)) return;
   const Material::Setup& material = draw.material->Settings();
-  const bool isTransparent = material.blend != gl::Blend::Opaque;
   const float depth = _view.DepthOf(bounds.Center());
-  // An opaque thing counts by its far side, so that a room comes after everything that stands in it.
-  const float reach = glm::dot(glm::abs(_view.rotation * kForward), bounds.Size()) / 2;
-  const float rank = isTransparent ? -depth : depth + reach;
-  _items.push_back({isTransparent, material.order, rank, std::move(draw)});
+  if (material.blend != gl::Blend::Opaque) {
+    _items.push_back({{.isTransparent = true, .order = material.order, .depth = -depth}, std::move(draw)});
+    return;
+  }
+  const Rank rank{.order = material.order,
+                  .isSkinned = draw.bones != nullptr,
+                  .plainness = -static_cast<int>(draw.part.count),
+                  .depth = depth};
+  _items.push_back({rank, std::move(draw)});
 }
 
 void DrawQueue::Add(std::function<void()> draw, const Vec3& center, int order) {
-  _items.push_back({true, order, -_view.DepthOf(center), std::move(draw)});
+  _items.push_back({{.isTransparent = true, .order = order, .depth = -_view.DepthOf(center)}, std::move(draw)});
 }
 
 void DrawQueue::Freeze() {
@@ -41,9 +45,10 @@ void DrawQueue::Freeze() {
 }
 
 void DrawQueue::Draw() {
-  std::ranges::stable_sort(_items, {},
-                           [](const Item& item) { return std::tuple(item.isTransparent, item.order, item.rank); });
+  std::ranges::stable_sort(_items, {}, &Item::rank);
+  bool hasReachedSkinned = false;
   for (const Item& item : _items) {
+    if (item.rank.isSkinned && !std::exchange(hasReachedSkinned, true)) gl::StartFilling();
     if (const auto* mesh = std::get_if<MeshDraw>(&item.draw)) {
       mesh->Draw(_view);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <functional>
 #include <variant>
 #include <vector>
@@ -11,7 +12,7 @@ namespace plumopal {
 
 class Camera;
 
-/// What one camera is to draw: the opaque things from front to back, then the transparent ones from back to front.
+/// What one camera is to draw: the opaque things, then the transparent ones from back to front.
 class DrawQueue {
  public:
   explicit DrawQueue(const View& view) : _view(view) {}
@@ -32,11 +33,21 @@ class DrawQueue {
   void Draw();
 
  private:
-  struct Item {
+  /// The lowest is drawn first.
+  struct Rank {
     bool isTransparent = false;
     int order = 0;
-    /// The lowest is drawn first.
-    float rank = 0;
+    /// In software the scenery's pixels are filled while the skinning is worked out.
+    bool isSkinned = false;
+    /// Walls, floors and skies have few triangles and lie behind the rest, which their bounds cannot tell.
+    int plainness = 0;
+    float depth = 0;
+
+    auto operator<=>(const Rank&) const = default;
+  };
+
+  struct Item {
+    Rank rank;
     std::variant<MeshDraw, std::function<void()>> draw;
   };
 

@@ -26,17 +26,14 @@ void DrawPass(std::string_view shaderName) {
 
 }  // namespace
 
-EdgeSmoother::Method EdgeSmoother::BestMethod() {
-  const std::string_view renderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"}) {
-    if (renderer.find(software) != std::string_view::npos) return Method::Filter;
-  }
-  return Method::Multisample;
-}
-
 void EdgeSmoother::Begin(glm::ivec2 size) {
   if (std::exchange(_size, size) != size) Allocate();
-  glBindFramebuffer(GL_FRAMEBUFFER, (_method == Method::Multisample ? _samplesFramebuffer : _pictureFramebuffer).Name());
+  // For the filter. This early, a software renderer does it while it would otherwise wait for vertices.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::ClearDepthAndStencil();
+  gl::StartFilling();
+  glBindFramebuffer(GL_FRAMEBUFFER,
+                    (_method == Method::Multisample ? _samplesFramebuffer : _pictureFramebuffer).Name());
   glViewport(0, 0, size.x, size.y);
 }
 
@@ -44,7 +41,8 @@ void EdgeSmoother::Allocate() {
   glBindTexture(GL_TEXTURE_2D, _picture.Name());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
   glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer.Name());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Name(), 0);
 
@@ -72,14 +70,13 @@ void EdgeSmoother::Finish() {
 // A software renderer runs both sides of every branch, but it does skip pixels that fail the stencil test. So a cheap
 // pass copies and marks the flat pixels, and the costly one gets only the few that are left.
 void EdgeSmoother::Filter() {
-  gl::ClearDepthAndStencil();
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_ALWAYS, 1, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  if (!getenv("NO1")) DrawPass("copy_flat");
+  DrawPass("copy_flat");
   glStencilFunc(GL_EQUAL, 0, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  if (!getenv("NO2")) DrawPass("smooth_edges");
+  DrawPass("smooth_edges");
   glDisable(GL_STENCIL_TEST);
 }
 

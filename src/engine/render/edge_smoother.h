@@ -14,10 +14,7 @@ class EdgeSmoother {
     Filter,
   };
 
-  /// The better one for the GPU at hand.
-  static Method BestMethod();
-
-  explicit EdgeSmoother(Method method = BestMethod()) : _method(method) {}
+  explicit EdgeSmoother(Method method = gl::IsSoftware() ? Method::Filter : Method::Multisample) : _method(method) {}
 
   /// Binds its framebuffer, of that many pixels, with undefined content.
   void Begin(glm::ivec2 size);

@@ -1,5 +1,7 @@
 #include "engine/render/gl.h"
 
+#include <string>
+
 #include <GLES3/gl3.h>
 
 #include "engine/base/run_local.h"
@@ -7,6 +9,12 @@
 namespace plumopal::gl {
 namespace {
 
+struct Device {
+  std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  bool isSoftware = name.starts_with("llvmpipe") || name.starts_with("softpipe");
+};
+
+RunLocal<Device> device;
 RunLocal<Statistics> statistics;
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -74,6 +82,12 @@ void DrawFullScreen() {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++statistics->drawCalls;
   ++statistics->triangles;
+}
+
+bool IsSoftware() { return device->isSoftware; }
+
+void StartFilling() {
+  if (IsSoftware()) glFlush();
 }
 
 Statistics& FrameStatistics() { return *statistics; }

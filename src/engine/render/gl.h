@@ -47,6 +47,12 @@ void ClearDepthAndStencil();
 /// Draws one triangle over the whole viewport, for a shader that includes "Include/full_screen".
 void DrawFullScreen();
 
+/// Whether the processor does the GPU's work.
+bool IsSoftware();
+/// A software renderer shades vertices on the calling thread and fills pixels on others, but only once it is flushed.
+/// This sets them going on what has been drawn so far. On a real GPU it does nothing.
+void StartFilling();
+
 struct Statistics {
   int drawCalls = 0;
   int triangles = 0;

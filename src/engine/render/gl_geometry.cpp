@@ -1,9 +1,14 @@
 #include "engine/render/gl_geometry.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 namespace plumopal::gl {
 namespace {
+
+// In software a large mesh goes in pieces, so that one is filled while the next is transformed.
+constexpr std::size_t kSoftwareBatch = 4500 * 3;
 
 const void* AsPointer(std::size_t offset) { return reinterpret_cast<const void*>(offset); }
 
@@ -33,10 +38,17 @@ void Geometry::SetIndices(std::span<const std::uint32_t> indices) {
 
 void Geometry::Draw(std::size_t first, std::size_t count) {
   glBindVertexArray(_array.Name());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, AsPointer(first * sizeof(std::uint32_t)));
   Statistics& statistics = FrameStatistics();
-  ++statistics.drawCalls;
   statistics.triangles += static_cast<int>(count / 3);
+  while (count > 0) {
+    const std::size_t batch = IsSoftware() ? std::min(count, kSoftwareBatch) : count;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch), GL_UNSIGNED_INT,
+                   AsPointer(first * sizeof(std::uint32_t)));
+    ++statistics.drawCalls;
+    first += batch;
+    count -= batch;
+    if (count > 0) StartFilling();
+  }
 }
 
 }  // namespace plumopal::gl

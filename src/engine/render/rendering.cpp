@@ -43,6 +43,7 @@ void DrawCameras(const std::vector<Camera*>& cameras) {
       gl::ClearColor(kBlack);
     }
     if (settings.clear != Camera::Clear::Nothing || isFirst) gl::ClearDepthAndStencil();
+    gl::StartFilling();
     DrawQueue(*camera).Draw();
   }
 }

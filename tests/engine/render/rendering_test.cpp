@@ -1,0 +1,171 @@
+#include "engine/render/rendering.h"
+
+#include "engine/base/missing.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/edge_smoother.h"
+#include "engine/render/lighting.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "support/picture_test.h"
+
+namespace plumopal::test {
+namespace {
+
+using RenderingTest = PictureTest;
+
+TEST_F(RenderingTest, BlendsFromBackToFrontAndLeavesOutWhatCannotBeSeen) {
+  AddSquare({0, 0, 1}, 2, kRed.WithAlpha(0.5f), gl::Blend::Alpha);
+  AddSquare({0, 0, 2}, 2, kGreen.WithAlpha(0.5f), gl::Blend::Alpha);
+  AddSquare({0, 0, 3}, 2, kBlue);
+  AddSquare({0, 0, 4}, 2, kWhite, gl::Blend::Alpha);
+  AddSquare({0, 0, 0}, 2, kWhite).Owner().SetRotation(AngleAxis(180, kUp));
+  EXPECT_THAT(ColorAt(0, 0), Shows({0.5f, 0.25f, 0.25f}));
+
+  const int triangles = Rendering::DrawFrame().triangles;
+  AddSquare({7, 0, 0}, 2, kWhite);
+  EXPECT_EQ(Rendering::DrawFrame().triangles, triangles);
+
+  AddSquare({3, 3, 0}, 2, kRed).Owner().SetLocalScale({-2, 2, 2});
+  EXPECT_THAT(ColorAt(3, 3), Shows(kRed)) << "a mirrored thing still shows its front";
+}
+
+TEST_F(RenderingTest, ACurveChangesOnlyItsOwnRenderersMaterial) {
+  MeshRenderer& left = AddSquare({-2, 0, 0}, 2, kWhite);
+  AddSquare({2, 0, 0}, 2, kBlack).SetMaterial(left.SharedMaterial());
+  left.FindProperty("color.g")->set(0);
+
+  EXPECT_THAT(ColorAt(-2, 0), Shows({1, 0, 1}));
+  EXPECT_THAT(ColorAt(2, 0), Shows(kWhite));
+}
+
+TEST_F(RenderingTest, TheTintDimsEveryShaderThatIsNotUnlit) {
+  Material& material = AddSquare({}, 4, kWhite).OwnMaterial();
+  material.SetTexture("lightmap", std::make_shared<Texture>(Bitmap::Filled(1, 1, kWhite * 0.8f)));
+  material.SetTexture(Material::kBaseMap, std::make_shared<Texture>(Bitmap::Filled(1, 1, kWhite)));
+  material.SetFloat("gloss", 0.5f);
+  Scene().Add<Lighting>({.tint = kBlue});
+
+  for (const char* shader : {"baked", "lit", "plush"}) {
+    material.Settings().shader = shader;
+    const Color color = ColorAt(0, 0);
+    EXPECT_EQ(color.r, 0) << shader;
+    EXPECT_GT(color.b, 0.7f) << shader;
+  }
+  EXPECT_THAT(Missing::All(), ::testing::IsEmpty());
+}
+
+TEST_F(RenderingTest, ThePictureAndTheBakedPoseFollowBonesAndMorphs) {
+  Mesh mesh = Mesh::Quad();
+  mesh.bones = {{.name = "hips"}, {.name = "head"}};
+  mesh.skin.assign(4, {.bones = {0, 1}, .weights = {0.5f, 0.5f, 0, 0}});
+  mesh.morphs = {{"tall", {{1, {0, 4, 0}}, {2, {0, 4, 0}}}}};
+  mesh.FitBounds();
+  Object& hat = Scene().AddChild("hat");
+  hat.SetPosition({20, 0, 0});
+  auto& renderer = hat.Add<SkinnedMeshRenderer>(
+      {std::make_shared<Mesh>(mesh), {std::make_shared<Material>(Material::Setup{.shader = "unlit"})}});
+  Scene().AddChild("hips").AddChild("head").SetPosition({6, 0, 0});
+  renderer.BindBones(Scene());
+
+  EXPECT_THAT(ColorAt(3, 0), Shows(kWhite));
+  EXPECT_THAT(ColorAt(3, 2), Shows(kBlack));
+  renderer.FindProperty("morph.tall")->set(0.5f);
+  EXPECT_THAT(ColorAt(3, 2), Shows(kWhite));
+  EXPECT_LT(glm::distance(hat.ToWorld(renderer.BakePose()->positions[2]), Vec3(3.5f, 2.5f, 0)), 1e-4f);
+}
+
+TEST_F(RenderingTest, WhatIsPaintedInUndrawnFramesShowsLater) {
+  const auto canvas = std::make_shared<RenderTexture>(64, 64);
+  const LayerMask paint = LayerMask::Named("Paint");
+  AddCamera({.layers = paint, .order = -1, .clear = Camera::Clear::Nothing, .target = canvas});
+  camera->Settings().layers = ~paint;
+  AddSquare({}, 10, kWhite).OwnMaterial().SetTexture(Material::kBaseMap, canvas);
+  MeshRenderer& brush = AddSquare({-3, 3, 0}, 2, kWhite);
+  brush.Owner().SetLayer(paint);
+
+  brush.OwnMaterial().Settings().color = {1, 1, 0};
+  RunFrames();
+  brush.Owner().SetPosition({3, -3, 0});
+  brush.OwnMaterial().Settings().color = {0, 1, 1};
+  RunFrames();
+  canvas->Paint(Material({.shader = "unlit", .color = {1, 0, 1}, .blend = gl::Blend::Multiply}));
+
+  EXPECT_EQ(Camera::Main(), camera);
+  EXPECT_THAT(ColorAt(-3, 3), Shows(kRed));
+  EXPECT_THAT(ColorAt(3, -3), Shows(kBlue));
+  canvas->Clear(kGreen);
+  EXPECT_THAT(ColorAt(-3, 3), Shows(kGreen));
+}
+
+TEST_F(RenderingTest, BothWaysOfSmoothingSoftenEdgesAndNothingElse) {
+  AddSquare({}, 6, kWhite).Owner().SetRotation(AngleAxis(20, kForward));
+  Rendering::DrawFrame();
+
+  for (const auto method : {EdgeSmoother::Method::Filter, EdgeSmoother::Method::Multisample}) {
+    EdgeSmoother smoother(method);
+    smoother.Begin({kSide, kSide});
+    gl::ClearColor(kBlack);
+    gl::ClearDepthAndStencil();
+    DrawQueue(*camera).Draw();
+    smoother.Finish();
+
+    const Bitmap frame = Rendering::ReadFrame();
+    int greys = 0;
+    for (int i = 0; i < kSide * kSide; ++i) greys += std::abs(frame.At(i % kSide, i / kSide).r - 0.5f) < 0.4f;
+    // The outline is 240 pixels long.
+    EXPECT_GT(greys, 100);
+    EXPECT_LT(greys, 480);
+  }
+}
+
+TEST_F(RenderingTest, ParticlesAreBornFallAndDie) {
+  Object& object = Scene().AddChild("effect");
+  auto& particles = object.Add<ParticleSystem>({.burst = 5,
+                                                .rate = 10,
+                                                .duration = 0.55f,
+                                                .life = {2},
+                                                .speed = {0},
+                                                .gravity = 8,
+                                                .size = {2},
+                                                .colors = {kRed}});
+  object.SetPosition({2, 2, 0});
+
+  RunSeconds(1);
+  EXPECT_EQ(particles.Count(), 10);
+  EXPECT_FALSE(particles.IsPlaying());
+  EXPECT_THAT(ColorAt(2, -2), Shows(kRed));
+  EXPECT_THAT(ColorAt(2, 3), Shows(kBlack));
+  RunSeconds(2);
+  EXPECT_EQ(particles.Count(), 0);
+}
+
+TEST_F(RenderingTest, AShadowFollowsItsCasterAndFadesAsItRises) {
+  camera->Settings().background = kWhite;
+  camera->Owner().SetPosition({0, 10, 0});
+  camera->Owner().SetRotation(AngleAxis(90, kRight));
+  Object& caster = Scene().AddChild("caster");
+  Scene().Add<BlobShadow>({.caster = caster, .size = {6, 6}, .fadeHeight = 4, .color = kBlack});
+
+  for (const float height : {0.0f, 2.0f, 4.0f}) {
+    caster.SetPosition({2, height, 1});
+    EXPECT_NEAR(ColorAt(2, 1).r, height / 4, 0.03f);
+    EXPECT_THAT(ColorAt(-2, 1), Shows(kWhite));
+  }
+}
+
+TEST_F(RenderingTest, PicturesSurviveAPngAndDamagedOnesAreRefused) {
+  AddSquare({0, 3, 0}, 2, kRed);
+  Rendering::DrawFrame();
+  const std::string png = Rendering::ReadFrame().EncodePng();
+  EXPECT_THAT(Bitmap::Decode(png).At(50, 80), Shows(kRed));
+
+  for (const std::string& damaged : {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2)}) {
+    EXPECT_EQ(Texture::FromBytes(damaged, "poster"), nullptr);
+  }
+  EXPECT_EQ(log.Problems().size(), 3u);
+}
+
+}  // namespace
+}  // namespace plumopal::test
