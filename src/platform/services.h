@@ -4,6 +4,7 @@
 
 namespace plumopal::platform {
 
+class Analytics;
 class Browser;
 class Clock;
 class DataFolder;
@@ -24,6 +25,8 @@ struct Services {
   Window& window;
   Microphone& microphone;
   Browser& browser;
+  Analytics& firstAnalytics;
+  Analytics& secondAnalytics;
 };
 
 }  // namespace plumopal::platform

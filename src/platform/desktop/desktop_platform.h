@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/desktop/analytics_file.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/disk_folder.h"
 #include "platform/desktop/sdl_microphone.h"
@@ -41,6 +42,8 @@ class DesktopPlatform {
   CurlHttp _http;
   SdlMicrophone _microphone;
   SystemBrowser _browser;
+  AnalyticsFile _firstAnalytics{_data, 1};
+  AnalyticsFile _secondAnalytics{_data, 2};
 };
 
 }  // namespace plumopal::platform

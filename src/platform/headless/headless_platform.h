@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/desktop/analytics_file.h"
 #include "platform/headless/headless_browser.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/headless_data_folder.h"
@@ -43,6 +44,8 @@ struct HeadlessPlatform {
   HeadlessWindow window;
   HeadlessMicrophone microphone{clock};
   HeadlessBrowser browser;
+  AnalyticsFile firstAnalytics{data, 1};
+  AnalyticsFile secondAnalytics{data, 2};
 };
 
 }  // namespace plumopal::platform
