@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "core/model/enums.h"
+
 namespace plumopal::SceneName {
 
 inline constexpr char KITCHEN[] = "kitchen";
@@ -18,5 +22,8 @@ inline constexpr char PROFILE[] = "Profile";
 inline constexpr char CHILDROOM[] = "ChildsRoom";
 inline constexpr char DAILY_TASKS[] = "DailyTasks";
 inline constexpr char DAILY_GROW_TASKS[] = "DailyGrowTasks";
+
+/// The room in which the need is met.
+std::string GetByNeed(ENeedType needType);
 
 }  // namespace plumopal::SceneName

@@ -7,6 +7,7 @@
 #include "engine/system/web.h"
 #include "engine/time/routine.h"
 #include "core/settings/deployment.h"
+#include "core/state/serializer.h"
 
 namespace plumopal::Client {
 namespace {
@@ -51,11 +52,22 @@ void PostRequest(std::string_view path, std::string body) {
   StartRoutine(*posts, LogResponse(Web::Post(std::move(request))));
 }
 
+template <class Record>
+Task<std::optional<Record>> GetRecord(std::string path) {
+  const std::optional<std::string> text = co_await GetRequest(path);
+  if (!text) co_return std::nullopt;
+  co_return Serializer::Deserialize<Record>(*text);
+}
+
 }  // namespace
 
 void SendProfileToServer(std::string json) { PostRequest(kProfilePath, std::move(json)); }
 
 void SendInventoryToServer(std::string json) { PostRequest(kInventoryPath, std::move(json)); }
+
+Task<std::optional<MProfile>> GetProfileFromServer() { return GetRecord<MProfile>(kProfilePath); }
+
+Task<std::optional<MInventory>> GetInventoryFromServer() { return GetRecord<MInventory>(kInventoryPath); }
 
 Task<std::optional<std::string>> GetIndexFromServer() { return GetRequest("/users/index"); }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/time/task.h"
+#include "core/state/inventory_record.h"
+#include "core/state/profile_record.h"
 
 /// The back-end's copy of the player's data. Every fetch ends with a result, at once when no back-end is set.
 namespace plumopal::Client {
@@ -12,6 +14,9 @@ namespace plumopal::Client {
 void SendProfileToServer(std::string json);
 void SendInventoryToServer(std::string json);
 
+/// Nothing when the back-end has no copy, or one that cannot be read.
+Task<std::optional<MProfile>> GetProfileFromServer();
+Task<std::optional<MInventory>> GetInventoryFromServer();
 /// The player's number at the back-end; never an empty text.
 Task<std::optional<std::string>> GetIndexFromServer();
 /// Empty when it is unknown.

@@ -1,0 +1,113 @@
+#include "core/game_manager.h"
+
+#include "platform/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/prefs.h"
+#include "engine/time/routine.h"
+#include "core/constants/scene_name.h"
+#include "core/model/game_model.h"
+#include "core/state/player_data.h"
+#include "core/time/time_controller.h"
+#include "meta/tasks/task_hooks.h"
+#include "meta/tutorial/main_tutorial.h"
+#include "services/ads/ad_pacing.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace plumopal {
+namespace {
+
+constexpr float kSavePeriod = 300;
+
+constexpr std::string_view kBonusReceivedKey = "DEEPLINK_BONUS_RECEIVED";
+constexpr int kBonusCoins = 1000;
+constexpr int kBonusCrystals = 100;
+
+// Outside the component, because others wait at the gate before it exists and use the data while it is destroyed.
+RunLocal<PlayerData> playerData;
+RunLocal<MainTutorial> mainTutorial;
+RunLocal<TransitionAdPacing> transitionAds;
+
+}  // namespace
+
+void GameManager::OnCreate() {
+  if (!BecomeInstance()) return;
+  Owner().MakePersistent();
+  GameModel::Check(*this, [this] { OnModelReady(); });
+}
+
+void GameManager::OnStart() {
+  if (IsInstance()) SubscribeTaskTracker(*this);
+}
+
+void GameManager::OnModelReady() {
+  const auto save = [this] { SaveAll(); };
+  TimeController::SetTimer(*this, {.timeSpan = kSavePeriod, .isLooped = true, .onStep = save});
+  StartRoutine(*this, playerData->LoadPlayerData());
+}
+
+void GameManager::OnFocus(bool hasFocus) {
+  if (!hasFocus) SaveAll();
+}
+
+// The pause follows the loss of focus, and so also saves what others wrote into the inventory on losing it.
+void GameManager::OnPause(bool isPaused) {
+  if (isPaused) SaveAll();
+}
+
+void GameManager::OnDestroy() { SaveAll(); }
+
+void GameManager::SaveAll() const {
+  if (!IsInstance()) return;
+  playerData->SaveAndSendProfile();
+  playerData->SaveAndSendInventory();
+}
+
+void GameManager::Check(Lifetime& waiter, std::function<void()> callback) {
+  playerData->Loaded().Check(waiter, std::move(callback));
+}
+
+bool GameManager::CheckStatus() { return playerData->Loaded().IsOpen(); }
+
+const Event<>& GameManager::OnPlayerDataLoaded() { return playerData->Loaded().Opened(); }
+
+Profile& GameManager::Profile() { return playerData->GetProfile(); }
+
+Inventory& GameManager::Inventory() { return playerData->GetInventory(); }
+
+void GameManager::SaveInventory() { playerData->SaveAndSendInventory(); }
+
+MainTutorial& GameManager::MainTutorial() { return *mainTutorial; }
+
+void GameManager::TutorEnd() { Scenes::LoadAsync(SceneName::LIVINGROOM); }
+
+bool GameManager::IsCurrentScene(std::string_view sceneName) { return Scenes::ActiveName() == sceneName; }
+
+void GameManager::LoadScene(const std::string& scene) {
+  if (IsCurrentScene(scene)) return;
+  Scenes::LoadAsync(scene);
+  AnalyticsManager::SendUserProperties();
+
+  transitionAds->CountTransition();
+  if (transitionAds->IsDue() && MainTutorial().IsFinished()) ShowAds(Placement::SCENE_TRANSITION);
+}
+
+void GameManager::ShowDailyTasks() { Scenes::LoadAsync(SceneName::DAILY_TASKS); }
+
+void GameManager::ShowDailyGrowTasks() { Scenes::LoadAsync(SceneName::DAILY_GROW_TASKS); }
+
+void GameManager::ShowAds(const PlacementDefinition& /*placement*/, const std::function<void()>& callback) {
+  Log::Info("ShowAds()");
+  transitionAds->Restart();
+  if (callback) callback();
+}
+
+bool GameManager::CanShowSleepAds() { return SleepAdLimit::Allows(); }
+
+void GameManager::GetDeeplinkBonus(const MWardrobeItem& item) {
+  Prefs().SetString(kBonusReceivedKey, "YES");
+  Profile().AddCurrency(kBonusCoins, ECurrency::NORMAL);
+  Profile().AddCurrency(kBonusCrystals, ECurrency::PREMIUM);
+  Inventory().PurchasedItems.push_back(&item);
+}
+
+}  // namespace plumopal

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/reactive/event.h"
+#include "engine/scene/singleton.h"
+#include "core/constants/placement.h"
+
+namespace plumopal {
+
+struct Inventory;
+class MainTutorial;
+class MWardrobeItem;
+class Profile;
+
+/// The persistent hub of a run. It loads the player's data once the configuration is there, and saves it every five
+/// minutes, on the way to the background and when the run ends.
+class GameManager final : public Singleton<GameManager> {
+ public:
+  static bool ManagerExist() { return TryInstance() != nullptr; }
+
+  /// Runs the callback as soon as the player's data is loaded, unless `waiter` has ended by then.
+  static void Check(Lifetime& waiter, std::function<void()> callback);
+  static bool CheckStatus();
+  static const Event<>& OnPlayerDataLoaded();
+
+  // Only once the player's data is loaded; from then on to the very end of the run.
+  static plumopal::Profile& Profile();
+  static plumopal::Inventory& Inventory();
+  static void SaveInventory();
+
+  static plumopal::MainTutorial& MainTutorial();
+  /// For whoever has just completed the main tutorial.
+  static void TutorEnd();
+
+  static bool IsCurrentScene(std::string_view sceneName);
+  /// Changes the room; does nothing for the current one.
+  static void LoadScene(const std::string& scene);
+  static void ShowDailyTasks();
+  static void ShowDailyGrowTasks();
+
+  /// Every advertisement is asked for here. None is shown: the callback, which grants any reward, runs at once.
+  static void ShowAds(const PlacementDefinition& placement, const std::function<void()>& callback = {});
+  /// Whether the bedroom may offer a dream cartoon now.
+  static bool CanShowSleepAds();
+
+  /// Grants the one-time bonus. `item` is a record of the configuration.
+  static void GetDeeplinkBonus(const MWardrobeItem& item);
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFocus(bool hasFocus) override;
+  void OnPause(bool isPaused) override;
+  void OnDestroy() override;
+
+ private:
+  void OnModelReady();
+  void SaveAll() const;
+};
+
+}  // namespace plumopal

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/date_time.h"
+#include "core/model/pet_records.h"
+
+/// What the needs keep in the preferences while the player is away.
+namespace plumopal::NeedPrefs {
+
+/// From 0 to 100; the need's default when none is saved.
+float SavedLevel(const MNeed& need);
+void SaveLevel(ENeedType type, float level);
+
+void SaveTimeOfLeaving();
+/// Zero for a player who has never left; nothing when the device's clock has been set back since.
+std::optional<TimeSpan> TimeAway();
+
+bool IsAsleep();
+void SaveAsleep(bool isAsleep);
+
+}  // namespace plumopal::NeedPrefs
