@@ -96,7 +96,8 @@ void ReadGardenBeds(const Json& root, ModelDocument& model) {
 
 void ReadNeeds(const Json& root, ModelDocument& model) {
   ForEach(root, "needs", [&model](const Json& node) {
-    const MNeed need(node);
+    MNeed need(node);
+    need.Place = static_cast<int>(model.Needs.size());
     if (!model.Needs.emplace(need.Type, need).second) RecordFields::Refuse("type", "it is there twice");
   });
   if (model.Needs.size() != MembersOf<ENeedType>().size()) RecordFields::Refuse("needs", "one of them is missing");

@@ -25,6 +25,8 @@ struct MNeed {
   int DefaultValue = 0;
   /// Lower is more urgent. Every main need has one.
   std::optional<int> Priority;
+  /// Its index in the document, which orders needs of equal priority.
+  int Place = 0;
 };
 
 struct MFoodItem {

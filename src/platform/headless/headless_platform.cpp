@@ -14,6 +14,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       http(options.offline),
       window(options.size) {}
 
-Services HeadlessPlatform::Get() { return {app, clock, assets, data, preferences, http, window, microphone, browser, firstAnalytics, secondAnalytics}; }
+Services HeadlessPlatform::Get() {
+  return {app, clock, assets, data, preferences, http, window, microphone, browser, firstAnalytics, secondAnalytics};
+}
 
 }  // namespace plumopal::platform

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/model/currency_price.h"
 #include "cartoons/cartoon_modes.h"
+#include "core/model/currency_price.h"
 
 namespace plumopal {
 struct DailyReward;
