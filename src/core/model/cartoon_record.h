@@ -14,6 +14,10 @@ struct MCartoon {
   /// Throws `JsonError` when the node is unusable.
   explicit MCartoon(const Json& node);
 
+  // In the player's country.
+  bool IsCartoonViewAllowed() const;
+  bool IsCartoonDownloadAllowed() const;
+
   /// "s", the season, "e" and the episode, and nothing else: it is safe as a file's name.
   std::string Id;
   int Season = 0;

@@ -27,6 +27,10 @@ struct MCurrencyPrice {
 
   /// What a thing costs before its level: the more levels are missing, the dearer.
   static int GetPriceIncreasedByLevelLock(int priceValue, int tradeLockLevel, int userLevel);
+  /// The same at the player's level.
+  static int GetPriceIncreasedByLevelLock(int priceValue, int tradeLockLevel);
+  /// A price in crystals raised by that rule; any other as it is.
+  MCurrencyPrice LevelLockIncrease(int priceLockLevel) const;
 };
 
 }  // namespace plumopal

@@ -1,11 +1,11 @@
 #include "core/model/farm_records.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/system/application.h"
 #include "core/model/game_model.h"
 #include "core/model/record_fields.h"
+#include "core/util/saturate.h"
 
 namespace plumopal {
 
@@ -19,10 +19,7 @@ constexpr int kDisabledDryTime = 10000;
 constexpr std::string_view kUniqueSuffix = "_unique";
 constexpr std::string_view kTutorialCrop = "potato";
 
-int Doubled(int amount) {
-  using Limits = std::numeric_limits<int>;
-  return 2 * std::clamp(amount, Limits::min() / 2, Limits::max() / 2);
-}
+int Doubled(int amount) { return SaturatingAdd(amount, amount); }
 
 }  // namespace
 

@@ -30,6 +30,8 @@ class MSeedItem {
   MCurrencyPrice BuyPrice() const { return _price; }
   /// For a player who lacks the coins or the level, before the level lock raises it.
   MCurrencyPrice IgnoreLevelBuyPrice() const { return _forceBuyPrice; }
+  /// Whether the player is still below its level.
+  bool LockedByLevel() const;
 
   std::string Id;
   ESeedType SeedType = ESeedType::STANDARD;

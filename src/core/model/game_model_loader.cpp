@@ -9,6 +9,7 @@
 #include "core/json/json.h"
 #include "core/model/www_util.h"
 #include "core/settings/deployment.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace plumopal {
 
@@ -33,10 +34,12 @@ Task<std::optional<std::string>> GetRemoteModelData(std::function<void(float)> p
 std::string GetLocalModelData() {
   std::optional<std::string> text = Resources::ReadFile("Model", {".json"});
   if (!text) {
+    AnalyticsManager::SendEvent("Can't load local game model.");
     return {};
   }
   const std::string message = "Model.json loaded from Resources.";
   Log::Info("{}", message);
+  AnalyticsManager::SendEvent(message);
   return std::move(*text);
 }
 
@@ -44,9 +47,11 @@ bool CheckModel(std::string_view text) {
   try {
     const bool hasVersion = Json::Parse(text).Find("version") != nullptr;
     Log::Info("CheckModel: {}", hasVersion ? "True" : "False");
+    AnalyticsManager::SendEvent(fmt::format("Model check result: {}.", hasVersion ? "OK" : "Bad model"));
     return hasVersion;
   } catch (const JsonError&) {
     Log::Info("CheckModel: false cause exception");
+    AnalyticsManager::SendEvent("CheckModel: false. Exception.");
     return false;
   }
 }
@@ -63,6 +68,7 @@ Routine LoadModel(std::function<bool(const std::string&)> load, std::function<vo
   if (CheckModel(local) && load(local)) co_return;
 
   Log::Error("All GameModel data corrupted");
+  AnalyticsManager::SendEvent("ERROR: All GameModel data corrupted. Application closed.");
   Application::Quit();
 }
 

@@ -34,6 +34,8 @@ struct MFoodItem {
   explicit MFoodItem(const Json& node);
 
   std::string SpritePath() const;
+  /// What it costs the player, in crystals, before its level.
+  MCurrencyPrice IgnoreLevelPrice() const;
 
   std::string Id;
   bool HasInShop = false;

@@ -11,7 +11,6 @@ namespace plumopal {
 
 class Json;
 class MPlantItem;
-class MWardrobeItem;
 
 /// The rewards for reaching a level.
 struct MLevelData {
@@ -29,6 +28,10 @@ struct MLevelData {
 /// A cup for reaching a count of one game event.
 struct MAchiev {
   explicit MAchiev(const Json& node);
+
+  /// Whether the player has reached the count.
+  bool IsTaken() const;
+  std::optional<EAchievType> TakenType() const { return IsTaken() ? std::optional(Type) : std::nullopt; }
 
   /// The plant whose id is the event's, or null.
   const MPlantItem* PlantItem() const;

@@ -8,6 +8,7 @@
 #include "engine/time/routine.h"
 #include "core/settings/deployment.h"
 #include "core/state/serializer.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace plumopal::Client {
 namespace {
@@ -82,6 +83,7 @@ Task<std::optional<std::string>> GetRequest(std::string path) {
   platform::HttpResponse response = co_await Web::Fetch(request);
   if (!response.Ok()) {
     Log::Error("Error web request [{}, {}]", request.url, response.errorText);
+    AnalyticsManager::SendEvent(fmt::format("Error web request [{} , {}]", request.url, response.errorText));
     co_return std::nullopt;
   }
   if (response.body.empty()) co_return std::nullopt;

@@ -110,6 +110,8 @@ TEST_F(GameModelTest, WithNoUsableDocumentTheApplicationEnds) {
     EXPECT_FALSE(GameModel::IsLoaded());
     EXPECT_EQ(log.Problems().back(), "All GameModel data corrupted");
   }
+  EXPECT_THAT(dataFolder.Read("analytics-1.jsonl"),
+              HasSubstr("ERROR: All GameModel data corrupted. Application closed."));
 }
 
 TEST_F(GameModelTest, WaitersRunOnceAndInOrderAndSeeTheDocumentsTexts) {

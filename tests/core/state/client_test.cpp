@@ -65,6 +65,7 @@ TEST_F(ClientTest, AnEmptyAnswerIsNothingAndAFailureIsReportedToo) {
   EXPECT_EQ(Await(Client::GetCountryFromServer()), "");
   EXPECT_THAT(log.Problems(),
               testing::ElementsAre("Error web request [" + server.Url("/users/country") + ", HTTP 404]"));
+  EXPECT_THAT(dataFolder.Read("analytics-1.jsonl"), HasSubstr("/users/country , HTTP 404]"));
 }
 
 TEST_F(ClientTest, APostsAnswerIsLoggedButNeverTheToken) {
