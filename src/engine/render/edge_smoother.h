@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/base/geometry.h"
 #include "engine/render/gl.h"
 
 namespace plumopal {
@@ -16,14 +16,16 @@ class EdgeSmoother {
 
   explicit EdgeSmoother(Method method = gl::IsSoftware() ? Method::Filter : Method::Multisample) : _method(method) {}
 
-  /// Binds its framebuffer, of that many pixels, with undefined content.
+  /// Binds a framebuffer of the screen's size, whose content is undefined: clear its stencil too.
   void Begin(glm::ivec2 size);
-  /// Puts the picture on the screen, whose framebuffer it leaves bound.
-  void Finish();
+  /// Leaves the picture on the screen and the screen's framebuffer bound. The filter is paid for by the pixel, so it
+  /// smooths only the `focus`.
+  void Finish(const Rect& focus);
 
  private:
   void Allocate();
-  void Filter();
+  void Resolve();
+  void Filter(const Rect& focus);
 
   Method _method;
   glm::ivec2 _size;

@@ -8,6 +8,8 @@
 #include "engine/render/edge_smoother.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/object.h"
 #include "engine/system/application.h"
 
 namespace plumopal::Rendering {
@@ -48,6 +50,21 @@ void DrawCameras(const std::vector<Camera*>& cameras) {
   }
 }
 
+/// Where the eye rests and edges move: around the characters, or the whole screen when there are none.
+Rect FocusOf(const std::vector<Camera*>& cameras) {
+  std::optional<Rect> focus;
+  for (const Drawable* drawable : Drawable::All()) {
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(drawable);
+    if (!skinned || !skinned->IsRunning()) continue;
+    for (const Camera* camera : cameras) {
+      if (!skinned->Owner().Layer().Overlaps(camera->Settings().layers)) continue;
+      const std::optional<Rect> rect = camera->ScreenRect(skinned->WorldBounds());
+      if (rect) focus = focus ? focus->Including(rect->min).Including(rect->max) : *rect;
+    }
+  }
+  return focus.value_or(Rect{{}, Application::ScreenSize()});
+}
+
 }  // namespace
 
 gl::Statistics DrawFrame() {
@@ -63,7 +80,7 @@ gl::Statistics DrawFrame() {
   } else {
     edgeSmoother->Begin(Application::ScreenSize());
     DrawCameras(cameras);
-    edgeSmoother->Finish();
+    edgeSmoother->Finish(FocusOf(cameras));
   }
   drawOverlays->Raise();
   return gl::FrameStatistics();

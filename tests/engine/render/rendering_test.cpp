@@ -109,7 +109,7 @@ TEST_F(RenderingTest, BothWaysOfSmoothingSoftenEdgesAndNothingElse) {
     gl::ClearColor(kBlack);
     gl::ClearDepthAndStencil();
     DrawQueue(*camera).Draw();
-    smoother.Finish();
+    smoother.Finish({{}, Vec2(kSide)});
 
     const Bitmap frame = Rendering::ReadFrame();
     int greys = 0;
