@@ -36,11 +36,11 @@ float Fuzz(vec2 place) {
 vec3 Plush(vec3 coat) {
   // Tufts smaller than a pixel would only flicker.
   float fuzz = Fuzz(fuzzPlace) * clamp(2.0 - 1.5 * fwidth(fuzzPlace.x), 0.0, 1.0);
-  vec3 shaded = Shade(coat, light + fuzz * 0.06, 1.0);
+  vec3 shaded = Shade(coat, light + 0.03 + fuzz * 0.045, 1.0);
 
   // The tips of the hairs catch the light along the outline, in a paler tone of the coat.
-  float rim = grazing * grazing * (0.6 + fuzz * 0.4);
-  vec3 tips = coat * (2.0 - coat) * (light * 0.5 + 0.55);
+  float rim = grazing * grazing * (0.7 + fuzz * 0.4);
+  vec3 tips = coat * (2.0 - coat) * (light * 0.5 + 0.6);
   return mix(shaded, tips, rim) * sceneTint.rgb;
 }
 #endif

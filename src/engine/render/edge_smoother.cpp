@@ -38,7 +38,8 @@ void EdgeSmoother::Allocate() {
   glBindTexture(GL_TEXTURE_2D, _picture.Name());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, _size.x, _size.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
   if (_method == Method::Filter) return;
 
   glBindFramebuffer(GL_FRAMEBUFFER, _pictureFramebuffer.Name());
