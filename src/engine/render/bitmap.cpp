@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 namespace plumopal {
 namespace {
@@ -20,10 +21,28 @@ Surface Checked(SDL_Surface* surface) {
   return {surface, SDL_FreeSurface};
 }
 
+void CheckSize(std::int64_t width, std::int64_t height) {
+  if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide) throw std::runtime_error("the picture is too large");
+}
+
+// Through SDL, libpng would print its complaints itself, past the log.
+Surface LoadPng(std::string_view bytes) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> reader(&png, png_image_free);
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw std::runtime_error(png.message);
+  CheckSize(png.width, png.height);
+  png.format = PNG_FORMAT_RGBA;
+  Surface surface = Checked(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.width), static_cast<int>(png.height),
+                                                           0, SDL_PIXELFORMAT_RGBA32));
+  if (!png_image_finish_read(&png, nullptr, surface->pixels, surface->pitch, nullptr))
+    throw std::runtime_error(png.message);
+  return surface;
+}
+
 // SDL would also try its many other decoders on whatever a server sends.
 Surface LoadKnownFormat(std::string_view bytes) {
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-  if (IMG_isPNG(stream.get())) return Checked(IMG_LoadPNG_RW(stream.get()));
+  if (IMG_isPNG(stream.get())) return LoadPng(bytes);
   if (IMG_isJPG(stream.get())) return Checked(IMG_LoadJPG_RW(stream.get()));
   if (IMG_isWEBP(stream.get())) return Checked(IMG_LoadWEBP_RW(stream.get()));
   throw std::runtime_error("not a PNG, JPEG or WebP picture");
@@ -45,7 +64,7 @@ std::uint8_t* RowFromBottom(const SDL_Surface& surface, int row) {
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
   const Surface loaded = LoadKnownFormat(bytes);
-  if (loaded->w > kMaxSide || loaded->h > kMaxSide) throw std::runtime_error("the picture is too large");
+  CheckSize(loaded->w, loaded->h);
   const Surface rgba = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 
   Bitmap bitmap{.width = rgba->w, .height = rgba->h};
