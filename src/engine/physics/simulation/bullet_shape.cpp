@@ -22,7 +22,8 @@ class TriangleList final : public btConcaveShape {
       : _mesh(shape.mesh),
         _scale(ToBullet(shape.meshScale)),
         _bounds(shape.meshBounds.Transformed(ComposeMatrix({}, {}, shape.meshScale))) {
-    m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+    // Bullet would take its "custom" concave type for a distance field.
+    m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
   }
 
   void processAllTriangles(btTriangleCallback* callback, const btVector3& min, const btVector3& max) const override {
