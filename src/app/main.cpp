@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/desktop/desktop_platform.h"
+#include "engine/audio/audio.h"
 #include "engine/loop/engine.h"
 #include "engine/render/rendering.h"
 #include "engine/system/application.h"
@@ -44,6 +45,7 @@ void Play(const Options& options) {
   // All 64 bits, since an installation's identifier is drawn from this seed.
   std::random_device entropy;
   Engine engine(services, std::uniform_int_distribution<std::uint64_t>()(entropy));
+  Audio::OpenDevice();
   StartGame();
 
   FramePacer pacer(services.clock);
