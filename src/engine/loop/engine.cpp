@@ -20,6 +20,9 @@
 #include "engine/system/application.h"
 #include "engine/system/prefs.h"
 #include "engine/time/routine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/pointer_routing.h"
 
 namespace plumopal {
 namespace {
@@ -38,6 +41,7 @@ Engine::Engine(const platform::Services& services, std::uint64_t seed) : _lastFr
   Application::Begin(services);
   Random::Shared() = Random(seed);
   Scenes::Loaded().Subscribe(_lifetime, [](const std::string&) { Resources::ReleaseUnused(); });
+  Rendering::DrawOverlays().Subscribe(_lifetime, Painter::DrawOverlays);
 }
 
 Engine::~Engine() {
@@ -61,6 +65,7 @@ void Engine::RunFrame() {
   AudioSource::AdvanceAll();
   Scenes::Advance();
   Input::BeginFrame();
+  RoutePointer();
   world.StartNewComponents();
   while (Time::NextPhysicsStep()) {
     Input::BeginPhysicsStep();
@@ -72,6 +77,7 @@ void Engine::RunFrame() {
   ResumeRoutines();
   Animator::UpdateAll();
   world.DestroyDoomed();
+  Canvas::LayOutAll();
   AudioSource::OutputAll();
   SavePrefsAfterFrame();
   Rendering::PaintRenderTextures();

@@ -67,6 +67,14 @@ void Apply(const State& state) {
   glFrontFace(state.isMirrored ? GL_CCW : GL_CW);
 }
 
+void Scissor(const std::optional<Rect>& area) {
+  if (!area) return glDisable(GL_SCISSOR_TEST);
+  const glm::ivec2 min(glm::round(area->min));
+  const glm::ivec2 size = glm::ivec2(glm::round(area->max)) - min;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(min.x, min.y, size.x, size.y);
+}
+
 void ClearColor(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
 
 /// Thin wrappers of OpenGL ES 3.0. Making and destroying an unused one touches no GL; everything else is for drawing
 /// only. Whoever draws sets all the state that they depend on.
@@ -39,6 +41,8 @@ struct State {
 };
 
 void Apply(const State& state);
+/// Draws inside that rectangle of pixels only, or everywhere again.
+void Scissor(const std::optional<Rect>& area);
 
 /// Clears the bound framebuffer's colour.
 void ClearColor(Color color);

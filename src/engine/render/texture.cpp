@@ -49,6 +49,12 @@ void Texture::UploadRows(int firstRow, std::span<const std::uint8_t> pixels) {
   if (_sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void Texture::UploadPatch(glm::ivec2 corner, const Bitmap& patch) {
+  Bind(0);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.width, patch.height, FormatOf(patch), GL_UNSIGNED_BYTE,
+                  patch.pixels.data());
+}
+
 unsigned Texture::GlName() const {
   Bind(0);
   return _handle.Name();

@@ -42,6 +42,8 @@ class Texture {
   void Bind(int unit) const;
   /// Overwrites whole rows, from `firstRow` up.
   void UploadRows(int firstRow, std::span<const std::uint8_t> pixels);
+  /// Overwrites a rectangle, whose bottom left corner is given, of a texture without mipmaps.
+  void UploadPatch(glm::ivec2 corner, const Bitmap& patch);
 
  protected:
   unsigned GlName() const;
