@@ -8,7 +8,7 @@ from scipy import signal
 from kit.sound.signals import RATE, faded, gain, samples
 
 EFFECT_LOUDNESS = -20.0
-MUSIC_LOUDNESS = -26.0
+MUSIC_LOUDNESS = -19.5
 GENTLE_DECIBELS = -3.0
 PEAK_LIMIT = -3.0
 EDGE_LIMIT = 0.01
