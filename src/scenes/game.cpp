@@ -1,11 +1,12 @@
 #include "scenes/game.h"
 
 #include "engine/scene/scenes.h"
+#include "scenes/stage.h"
 
 namespace plumopal {
 
 void StartGame() {
-  Scenes::Define({.name = "Stage"});
+  Scenes::Define({"Stage", BuildStage});
   Scenes::Load("Stage");
 }
 

@@ -1,0 +1,54 @@
+#include <sstream>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/child_process.h"
+
+namespace plumopal::test {
+namespace {
+
+/// Runs the real `plumopal-drive` on a new data folder and gives its replies.
+std::vector<nlohmann::json> Drive(const std::string& commands, const std::string& seed = "7") {
+  const TempFolder data;
+  ChildProcess program({BuiltProgram("plumopal-drive"), "--data-dir", data.Path(), "--size", "480x270", "--seed", seed},
+                       commands);
+  EXPECT_EQ(program.Wait(), 0) << program.Errors();
+  std::vector<nlohmann::json> replies;
+  std::istringstream lines(program.Output());
+  for (std::string line; std::getline(lines, line);) replies.push_back(nlohmann::json::parse(line));
+  return replies;
+}
+
+TEST(DriverProgram, TheSameSeedAndCommandsGiveTheSamePicture) {
+  const TempFolder shots;
+  const auto play = [&shots](const char* name, const std::string& seed) {
+    const std::string file = shots.Path() / name;
+    for (const nlohmann::json& reply : Drive(fmt::format("monkey 30\nshot \"{}\"\n", file), seed)) {
+      EXPECT_TRUE(reply["ok"]) << reply;
+    }
+    return shots.Read(name);
+  };
+  const std::string first = play("first run.png", "7");
+  EXPECT_TRUE(first == play("second run.png", "7"));
+  EXPECT_FALSE(first == play("other seed.png", "8"));
+}
+
+TEST(DriverProgram, ABadCommandIsAnsweredAndTheRunGoesOn) {
+  const std::vector<std::string> bad{"dance",      "wait",          "wait -1",          "wait soon",  "tap nothing",
+                                     "open Attic", "until Attic 1", "shot /no/such.png", "say no.wav", "tap \xff"};
+  std::string commands;
+  for (const std::string& command : bad) commands += command + "\n";
+  const std::vector<nlohmann::json> replies = Drive(commands + "state\nquit\nstate\n");
+
+  ASSERT_EQ(replies.size(), bad.size() + 2);
+  for (std::size_t i = 0; i < bad.size(); ++i) {
+    EXPECT_FALSE(replies[i]["ok"]) << bad[i];
+    EXPECT_TRUE(replies[i].contains("error")) << bad[i];
+  }
+  EXPECT_EQ(replies[bad.size()]["missing"], nlohmann::json::array());
+}
+
+}  // namespace
+}  // namespace plumopal::test

@@ -1,0 +1,22 @@
+#include "support/journey_test.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/missing.h"
+
+namespace plumopal::test {
+
+void JourneyTest::Launch(double secondsAway) {
+  Quit();
+  options.start = options.start.AddSeconds(secondsAway);
+  player.emplace(options, 1);
+}
+
+void JourneyTest::Quit() {
+  if (!player) return;
+  EXPECT_THAT(Missing::All(), ::testing::IsEmpty());
+  options.start = player->Device().clock.Now();
+  player.reset();
+}
+
+}  // namespace plumopal::test

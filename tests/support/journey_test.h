@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace plumopal::test {
+
+/// The whole game, played by pointer. Every run must end with nothing missing.
+class JourneyTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Quit(); }
+
+  /// Quits the run before, if any, and starts the game on the same data folder with the present `options`.
+  /// The device's clock goes on from where that run ended, plus the time away.
+  void Launch(double secondsAway = 0);
+  void Quit();
+
+  LogCapture log;
+  TempFolder dataFolder;
+  platform::HeadlessOptions options{.dataFolder = dataFolder.Path()};
+  std::optional<drive::Driver> player;
+};
+
+}  // namespace plumopal::test

@@ -1,0 +1,48 @@
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/system/application.h"
+#include "app/options.h"
+#include "drive/commands.h"
+#include "drive/driver.h"
+
+namespace plumopal::drive {
+namespace {
+
+void Drive(const platform::HeadlessOptions& options, std::uint64_t seed) {
+  Driver driver(options, seed);
+  for (std::string line; !Application::WantsToQuit() && std::getline(std::cin, line);) {
+    if (line.find_first_not_of(" \t\r") != std::string::npos) std::cout << RunCommand(driver, line) << std::endl;
+  }
+}
+
+int Main(int argc, char** argv) {
+  platform::HeadlessOptions headless;
+  std::uint64_t seed = 1;
+  const auto takeNow = [&headless](const std::string& text) {
+    const std::optional<DateTime> now = DateTime::Parse(text, DateFormat::Sortable);
+    if (!now) throw CLI::ValidationError("--now", "expected a time like \"2027-03-01 10:00:00\"");
+    headless.start = *now;
+  };
+
+  CLI::App program("Plumopal with no window, played by commands on standard input.", "plumopal-drive");
+  program.add_option_function<std::string>("--now", takeNow, "The local time at the start")->type_name("TIME");
+  program.add_option("--seed", seed, "Seeds every source of chance (default: 1)")->type_name("N");
+  program.add_flag("--offline", headless.offline, "The network is not reachable");
+  program.add_flag("--development", headless.development, "Run as a development build");
+  return RunProgram(program, argc, argv, [&](const Options& options) {
+    headless.dataFolder = options.dataFolder;
+    headless.backend = options.backend;
+    headless.language = options.language;
+    headless.size = options.size;
+    headless.launchLink = options.launchLink;
+    Drive(headless, seed);
+  });
+}
+
+}  // namespace
+}  // namespace plumopal::drive
+
+int main(int argc, char** argv) { return plumopal::drive::Main(argc, argv); }
