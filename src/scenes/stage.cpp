@@ -73,8 +73,9 @@ void AddPerformer(Object& anchor) {
   plumo.Add<BlobShadow>({.caster = plumo.Find("hips"), .size = {1.25f, 1}, .restHeight = 0.25f});
   Animator& animator = Animate(plumo, "Animators/stage_plumo");
   AudioSource& voice = plumo.Add<AudioSource>();
-  animator.Events().Subscribe(
-      voice, [&voice](const std::string& beat) { voice.PlayOneShot(Resources::Load<AudioClip>("Sounds/Plumo/" + beat)); });
+  animator.Events().Subscribe(voice, [&voice](const std::string& beat) {
+    voice.PlayOneShot(Resources::Load<AudioClip>("Sounds/Plumo/" + beat));
+  });
 
   ParticleSystem& stars = AddStars(anchor);
   for (int zone = 0; zone < std::ssize(kTapZones); ++zone) {

@@ -36,7 +36,7 @@ TEST(DriverProgram, TheSameSeedAndCommandsGiveTheSamePicture) {
 }
 
 TEST(DriverProgram, ABadCommandIsAnsweredAndTheRunGoesOn) {
-  const std::vector<std::string> bad{"dance",      "wait",          "wait -1",          "wait soon",  "tap nothing",
+  const std::vector<std::string> bad{"dance",      "wait",          "wait -1",           "wait soon",  "tap nothing",
                                      "open Attic", "until Attic 1", "shot /no/such.png", "say no.wav", "tap \xff"};
   std::string commands;
   for (const std::string& command : bad) commands += command + "\n";

@@ -73,7 +73,8 @@ std::optional<Vec2> Element::LocalPointOn(const Ray& ray) const {
   const Vec3 start = ray.origin - Vec3(world[3]);
   if (glm::dot(start, normal) / facing > 0) return std::nullopt;
   // Cramer's rule, for start + t * direction = x * right + y * up.
-  return Vec2(glm::dot(ray.direction, glm::cross(start, up)), glm::dot(ray.direction, glm::cross(right, start))) / facing;
+  return Vec2(glm::dot(ray.direction, glm::cross(start, up)), glm::dot(ray.direction, glm::cross(right, start))) /
+         facing;
 }
 
 void Element::LayOut() {

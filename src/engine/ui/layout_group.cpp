@@ -57,7 +57,8 @@ int LayoutGroup::LaneCount(float breadth) const {
   if (_setup.lanes > 0) return _setup.lanes;
   // Cells that fit exactly must not lose a lane to rounding.
   constexpr float kSlack = 0.01f;
-  return std::max(static_cast<int>((breadth + _setup.spacing + kSlack) / (_setup.cell[Crosswise()] + _setup.spacing)), 1);
+  return std::max(static_cast<int>((breadth + _setup.spacing + kSlack) / (_setup.cell[Crosswise()] + _setup.spacing)),
+                  1);
 }
 
 }  // namespace plumopal

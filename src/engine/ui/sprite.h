@@ -11,7 +11,8 @@ namespace plumopal {
 
 class Texture;
 
-/// A picture for the interface. Sprites are drawn at twice their size on a 1280x720 screen, to stay sharp on larger ones.
+/// A picture for the interface. Sprites are drawn at twice their size on a 1280x720 screen, to stay sharp on larger
+/// ones.
 class Sprite {
  public:
   static constexpr std::string_view kKind = "sprite";

@@ -54,7 +54,8 @@ SpriteAtlas::Region SpriteAtlas::Find(const std::shared_ptr<const Sprite>& sprit
   const int factor = 1 << halvings;
   const glm::ivec2 pixels(sprite->Pixels().width, sprite->Pixels().height);
   const glm::ivec2 size = (pixels + factor - 1) / factor;
-  const std::optional<glm::ivec2> corner = std::max(size.x, size.y) <= kLargestSprite ? Allocate(size + 2) : std::nullopt;
+  const std::optional<glm::ivec2> corner =
+      std::max(size.x, size.y) <= kLargestSprite ? Allocate(size + 2) : std::nullopt;
   if (!corner) return {sprite->OwnTexture().get()};
 
   _texture.UploadPatch(*corner, ShrunkWithRim(sprite->Pixels(), factor, size));

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/missing.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/camera.h"
+#include "engine/render/rendering.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/screen_survey.h"
+#include "engine/ui/widgets.h"
+#include "support/engine_test.h"
+
+namespace plumopal::test {
+namespace {
+
+using platform::PointerPhase;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr Vec2 kMiddle{640, 360};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+class UiTest : public EngineTest {
+ protected:
+  void Drag(Vec2 from, Vec2 to) {
+    Pointer(PointerPhase::Down, from);
+    for (int step = 0; step <= 10; ++step) {
+      RunFrames();
+      Pointer(PointerPhase::Move, Lerp(from, to, static_cast<float>(step) / 10));
+    }
+    RunFrames(20);
+    Pointer(PointerPhase::Up, to);
+    RunFrames(2);
+  }
+
+  void Tap(Vec2 point) { Drag(point, point); }
+
+  Button& Noted(Button& button) {
+    button.Clicked().Subscribe(button, [this, &button] { clicks.push_back(button.Owner().Name()); });
+    return button;
+  }
+
+  Bitmap Draw() {
+    RunFrames();
+    drawn = Rendering::DrawFrame();
+    return Rendering::ReadFrame();
+  }
+
+  std::vector<std::string> clicks;
+  gl::Statistics drawn;
+};
+
+TEST_F(UiTest, TheDesignFitsEveryScreenAndAnchorsHold) {
+  const std::pair<platform::PixelSize, Rect> cases[] = {
+      {{1280, 720}, {{1160, 600}, {1260, 700}}},
+      {{1024, 768}, {{928, 672}, {1008, 752}}},
+      {{2340, 1080}, {{2160, 900}, {2310, 1050}}},
+  };
+  for (const auto& [size, expected] : cases) {
+    options.size = size;
+    Restart();
+    const Element& corner =
+        AddPanel(AddCanvas(Scene(), "Canvas"), "corner", At(Anchor::TopRight, {-20, -20}, {100, 100}));
+    RunFrames();
+    const Rect rect = ScreenRectOf(corner.Owner()).value();
+    EXPECT_LT(glm::distance(rect.min, expected.min) + glm::distance(rect.max, expected.max), 0.01f) << size.width;
+  }
+}
+
+TEST_F(UiTest, AClickNeedsThePressAndTheReleaseOnAnUncoveredLivingButton) {
+  Button& button = Noted(AddButton(AddCanvas(Scene(), "Canvas"), "button", Sized({100, 100})));
+  Image& shade = AddBlocker(AddCanvas(Scene(), "Over", 1), "shade");
+  Tap(kMiddle);
+  shade.Box().SetPassThrough(true);
+  Drag(kMiddle, {0, 0});
+  Drag({0, 0}, kMiddle);
+  button.SetInteractable(false);
+  Tap(kMiddle);
+  EXPECT_THAT(clicks, IsEmpty());
+
+  button.SetInteractable(true);
+  Tap(kMiddle);
+  Pointer(PointerPhase::Down, kMiddle);
+  RunFrames();
+  button.Owner().Destroy();
+  RunFrames();
+  Pointer(PointerPhase::Up, kMiddle);
+  RunFrames();
+  EXPECT_THAT(clicks, ElementsAre("button"));
+}
+
+TEST_F(UiTest, TheInterfaceCoversTheSceneAndCollidersWithoutAHandlerDoNot) {
+  struct Toy : Component, PointerHandler {};
+  Scene().AddChild("camera").Add<Camera>();
+  const auto addBall = [](const char* name, float depth) -> Object& {
+    Object& ball = Scene().AddChild(name);
+    ball.SetLocalPosition({0, 0, depth});
+    ball.Add<SphereCollider>();
+    return ball;
+  };
+  addBall("glass", 3);
+  Object& toy = addBall("toy", 6);
+  toy.Add<Toy>();
+  RunFrames();
+  EXPECT_EQ(HandlerAt(kMiddle), &toy);
+
+  Canvas& sign = AddWorldCanvas(Scene(), "sign", {});
+  sign.Owner().SetLocalPosition({0, 0, 5});
+  Noted(AddButton(sign, "button", Stretch(), {.color = kRed}));
+  Tap(kMiddle);
+  EXPECT_THAT(clicks, ElementsAre("button"));
+  EXPECT_EQ(Draw().At(640, 360), kRed);
+}
+
+TEST_F(UiTest, ADragScrollsAGridInsteadOfClickingAndStopsAtItsEnd) {
+  ScrollView& view = AddScrollView(AddCanvas(Scene(), "Canvas"), "view", Sized({200, 200}), {.cell = {100, 100}});
+  for (int i = 0; i < 8; ++i) Noted(AddButton(view, std::to_string(i), Stretch()));
+  const Vec2 topLeft = kMiddle + Vec2(-50, 50);
+  RunFrames();
+  Tap(topLeft);
+  Tap(kMiddle - Vec2(50, 150));
+  Drag(topLeft, topLeft + Vec2(0, 300));
+  RunSeconds(2);
+  Tap(topLeft);
+  EXPECT_THAT(clicks, ElementsAre("0", "4"));
+  EXPECT_EQ(PressTargets().front().object->Name(), "4");
+}
+
+TEST_F(UiTest, SlidersAndTogglesFollowTheFinger) {
+  Canvas& canvas = AddCanvas(Scene(), "Canvas");
+  const Slider& slider = AddSlider(canvas, "slider", Sized({400, 40}), {.bar = {.max = 10}});
+  const Toggle& toggle = AddToggle(canvas, "toggle", At(Anchor::BottomLeft, {}, {80, 80}), {});
+  Drag(kMiddle, kMiddle + Vec2(100, 200));
+  Tap({40, 40});
+  EXPECT_NEAR(slider.Value(), 7.5, 1e-3);
+  EXPECT_TRUE(toggle.IsOn());
+}
+
+TEST_F(UiTest, ImagesFillAndClip) {
+  Canvas& canvas = AddCanvas(Scene(), "Canvas");
+  const auto at = [](float x) { return At(Anchor::BottomLeft, {x, 0}, {100, 100}); };
+  AddImage(canvas, "bar", at(0), {.color = kRed, .fill = 0.5f});
+  AddImage(canvas, "glass", at(100), {.color = kRed, .fillMethod = FillMethod::Upwards, .fill = 0.5f});
+  AddImage(canvas, "clock", at(200), {.color = kRed, .fillMethod = FillMethod::Clockwise, .fill = 0.25f});
+  Element& window = AddPanel(canvas, "window", at(400));
+  window.SetClips(true);
+  AddImage(window, "view", Sized({200, 200}), {.color = kRed});
+
+  const Bitmap frame = Draw();
+  for (const glm::ivec2& point : {glm::ivec2(45, 90), {190, 45}, {290, 55}, {255, 95}, {495, 95}}) {
+    EXPECT_EQ(frame.At(point.x, point.y), kRed) << point.x;
+  }
+  for (const glm::ivec2& point : {glm::ivec2(55, 10), {110, 55}, {290, 45}, {245, 95}, {505, 95}}) {
+    EXPECT_EQ(frame.At(point.x, point.y), kBlack) << point.x;
+  }
+}
+
+TEST_F(UiTest, LabelledSpritesShareDrawCallsWithoutLosingTheirOrder) {
+  Canvas& canvas = AddCanvas(Scene(), "Canvas");
+  LayoutGroup& grid = AddGrid(canvas, "grid", Stretch(), {120, 120}, {.spacing = 20});
+  for (int i = 0; i < 30; ++i) {
+    Image& icon = AddImage(grid, "icon", Stretch(), {.sprite = i % 2 ? "Particles/star" : "Particles/heart"});
+    AddText(icon, "label", Stretch(), {.text = "<b>88</b>", .size = 60, .color = kBlue, .outline = 4});
+  }
+  const auto countBlue = [](const Bitmap& frame) {
+    int count = 0;
+    for (int i = 0; i < frame.width * frame.height; ++i) count += frame.At(i % frame.width, i / frame.width) == kBlue;
+    return count;
+  };
+  EXPECT_GT(countBlue(Draw()), 10000);
+  EXPECT_EQ(drawn.drawCalls, 2);
+  EXPECT_THAT(TextsOnScreen(), ::testing::AllOf(::testing::SizeIs(30), ::testing::Each("88")));
+
+  AddImage(canvas, "cover", Sized({20000, 20000}), {.sprite = "Particles/star"});
+  EXPECT_EQ(countBlue(Draw()), 0);
+  EXPECT_THAT(Missing::All(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace plumopal::test
