@@ -97,6 +97,10 @@ class Clip:
         """There and back, at its fullest at `peak`."""
         self.add(ease(seconds / 2, 0, abs(self.times - peak)), **dials)
 
+    def between(self, start, end, **dials):
+        """On quickly at `start`, and off again by `end`."""
+        self.add(ease(start, start + 0.16, self.times) * ease(end, end - 0.14, self.times), **dials)
+
     def shake(self, start, end, cycles, phase=0.0, **dials):
         """Swings to and fro; a `phase` of 0.25 makes circles together with a shake that has none."""
         fade = min(0.15, (end - start) / 4)
@@ -153,10 +157,10 @@ class Clip:
         return dials
 
 
-def clip(seconds, **settings):
-    """Makes a clip from the function that acts it out, and names it after that function."""
+def clip(seconds, name=None, **settings):
+    """Makes a clip from the function that acts it out, named after that function unless given a name."""
     def register(act):
-        CLIPS.append(Clip(act.__name__, seconds, **settings))
+        CLIPS.append(Clip(name or act.__name__, seconds, **settings))
         act(CLIPS[-1])
         return act
     return register

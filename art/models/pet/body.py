@@ -37,7 +37,7 @@ def _arm(side, suffix):
     weights = chain_weights(skeleton.arm_bones(suffix), along[:, None] * 1.1)
     arm = _fur(tube(path, radius, 14, 0.92, (0, 1, 0)), weights, coat.arm, side, 1.2)
     thumb = blob(HAND + (-0.012, -0.022, 0.078), (0.038, 0.038, 0.05), (12, -8, 0), 8)
-    return [arm, _fur(thumb, {f"hand_{suffix}": 1}, coat.plain, side)]
+    return [arm, _fur(thumb, {f"hand_{suffix}": 1}, coat.arm, side)]
 
 
 def _leg(side, suffix):

@@ -30,6 +30,10 @@ class Clay:
             reach += step * (self.distance(start + direction * (reach + step)[..., None]) < 0)
         return start + direction * (reach + lift)[..., None]
 
+    def normals(self, points):
+        nudges = np.eye(3) * 1e-3
+        return unit(self.distance(points[..., None, :] + nudges) - self.distance(points[..., None, :] - nudges))
+
     def push_out(self, points, margin):
         """Moves the points that are inside, or nearer than `margin`, straight out to that distance."""
         centre = np.array(self.centre, float)

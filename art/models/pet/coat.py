@@ -8,7 +8,7 @@ from kit.palette import blend, rgb
 from models.pet.skeleton import HAND
 
 _NOISE = np.random.default_rng(7).uniform(-1, 1, (48, 48, 48))
-PAD = blend("blush", "peach", 0.35)
+PAD = blend("blush", "peach", 0.18)
 
 
 def _noise(points, frequency):
@@ -52,7 +52,7 @@ def head(texels):
     front = ease(0, -0.1, points[:, 1])
     ragged = 0.03 * _pile(points)
     colour = mix(_plum(points), rgb("bloom"), ease(1.55, 0.9, _oval(points, 0.207, 0.96, 0.13, 0.148)) * front * 0.22)
-    chin, bridge = _oval(points, 0.05, 0.695, 0.225, 0.125), _oval(points, 0, 0.775, 0.085, 0.108)
+    chin, bridge = _oval(points, 0.05, 0.7, 0.225, 0.132), _oval(points, 0, 0.775, 0.085, 0.108)
     muzzle = -np.log(np.exp(-7 * chin) + np.exp(-7 * bridge) + 1e-30) / 7
     colour = mix(colour, rgb("blush"), ease(1.2, 0.45, _oval(points, 0.355, 0.768, 0.088, 0.062) + ragged) * front * 0.95)
     colour = mix(colour, rgb("peach"), ease(1.025, 0.975, muzzle + ragged) * front)
@@ -76,7 +76,8 @@ def torso(texels):
 
 def arm(texels):
     points = texels.points
-    colour = _furred(_plum(points), points)
+    mitten = ease(HAND[0] - 0.2, HAND[0] + 0.02, abs(points[:, 0]))  # Pale, to stand out in front of the body.
+    colour = _furred(mix(_plum(points), blend("bloom", "lilac", 0.3), mitten), points)
     palm = ease(0, -0.02, points[:, 1] - HAND[1])
     for x, z, size in ((-0.005, -0.006, 0.035), (0.056, -0.016, 0.0135), (0.044, 0.028, 0.0135), (0.03, -0.054, 0.0135)):
         colour = mix(colour, PAD, ease(1.1, 0.9, _oval(points, HAND[0] + x, HAND[2] + z, size, size)) * palm)

@@ -42,7 +42,7 @@ JOY = Eye(top=0.42, low=0.42, brow=0.005)
 
 # Name: (left eye, right eye). The weights of these add up to 1 at most.
 LIDS = {
-    "half": _both(top=0.22, low=-0.92, brow=-0.015),
+    "half": _both(top=0.24, low=-0.94, slant=-0.16, brow=-0.008, brow_slant=-0.012),
     "shut": _both(top=-0.5, low=-0.5, brow=-0.035, brow_slant=-0.01),
     "joy": (JOY, JOY),
     "wink": (JOY, Eye(low=-0.85, brow=0.02)),

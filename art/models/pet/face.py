@@ -9,7 +9,7 @@ from kit.palette import blend, rgb
 from kit.shapes import blob
 from models.pet import coat
 from models.pet.clay import HEAD
-from models.pet.patch import Patch, closed, smooth_normals
+from models.pet.patch import Patch, closed
 
 ON_HEAD = {"head": 1}
 THROAT = np.array([0, 0, 0.745])
@@ -42,11 +42,11 @@ MOUTHS = {
     "gape": Mouth(wide=0.33, gape=0.36, lift=0.075, curl=0.01, upper_teeth=1),
     "teeth": Mouth(wide=0.48, gape=0.19, lift=0.065, curl=0.07, upper_teeth=1.75, lower_teeth=1.5),
     "oh": Mouth(wide=0.125, gape=0.16, lift=0.06, curl=-0.02),
-    "frown": Mouth(wide=0.27, curl=-0.085),
+    "frown": Mouth(wide=0.26, gape=0.022, curl=-0.125),
     "wail": Mouth(wide=0.31, gape=0.12, lift=0.055, curl=-0.125, upper_teeth=0.8),
-    "pout": Mouth(wide=0.12, gape=0.024, curl=-0.025),
-    "wobble": Mouth(wide=0.34, gape=0.024, curl=-0.02, wobble=0.022),
-    "puff": Mouth(wide=0.19, curl=0.02, puff=1),
+    "pout": Mouth(wide=0.13, gape=0.026, curl=-0.06),
+    "wobble": Mouth(wide=0.34, gape=0.024, curl=-0.045, wobble=0.022),
+    "puff": Mouth(wide=0.17, gape=0.022, curl=-0.02, puff=1),
     "tongue": Mouth(wide=0.31, gape=0.09, lift=0.01, curl=0.085, tongue=1),
 }
 
@@ -59,10 +59,12 @@ def on_face(x, z, lift=0.0):
 def _skin(mouth, angle, spread, depth):
     """The head is spun in rings from the lips, so they stay a clean edge whatever their shape."""
     rest = Mouth()
-    near, far = ease(0.36, 0, spread), ease(1.5, 0, spread)
-    pursed = ease(0.17, 0, spread) if mouth.wide < rest.wide else near
+    near, far = ease(0.5, 0, spread), ease(1.5, 0, spread)
+    # Skin that is stretched gives way close to the lips, so that the muzzle keeps its outline; skin that is pushed cannot.
+    corners = ease(0.075 + 0.4 * ease(0, -0.7, sin(angle)), 0, spread)
+    pursed = corners if mouth.wide < rest.wide else near
     across = (rest.wide * far + (mouth.wide - rest.wide) * pursed + spread) * cos(angle)
-    smile = rest.curl * far * (cos(angle) ** 2 - 0.3) + (mouth.curl - rest.curl) * near * (cos(angle) ** 2 - 0.5)
+    smile = rest.curl * far * (cos(angle) ** 2 - 0.3) + (mouth.curl - rest.curl) * (corners * cos(angle) ** 2 - 0.3 * near)
     opening = np.where(sin(angle) < 0, -mouth.gape * far, mouth.lift * near) * abs(sin(angle)) ** 0.85
     wobble = mouth.wobble * ease(0.15, 0, spread) * cos(3 * pi * cos(angle))
     up = smile + opening + wobble + spread * sin(angle)
@@ -76,9 +78,9 @@ def _skin(mouth, angle, spread, depth):
 
 def _puffed_cheeks(points):
     side = np.sign(points[..., 0])
-    nearness = ease(0.33, 0.02, np.linalg.norm(points - xyz(side * 0.37, -0.29, 0.7), axis=-1))
-    under_eyes = ease(0.88, 0.76, points[..., 2] - 0.6 * (abs(points[..., 0]) - 0.33).clip(0))
-    return unit(points - xyz(side * 0.17, -0.12, 0.76)) * (0.085 * nearness * under_eyes)[..., None]
+    nearness = ease(0.38, 0.02, np.linalg.norm(points - xyz(side * 0.37, -0.29, 0.7), axis=-1))
+    under_eyes = ease(0.9, 0.74, points[..., 2] - 0.6 * (abs(points[..., 0]) - 0.33).clip(0))
+    return unit(points - xyz(side * 0.17, -0.12, 0.76)) * (0.09 * nearness * under_eyes)[..., None]
 
 
 def _laid_flat(points, facing):
@@ -92,11 +94,12 @@ def _head(mouth):
     spread, depth = np.array(GULLET_RINGS + LIP_RINGS + SKIN_RINGS).T[:, :, None]
     grid = _skin(mouth, np.linspace(2 * pi, 0, SEGMENTS + 1), spread, depth)
     grid[0] = grid[0].mean(0)
-    normals = smooth_normals(grid)
+    # The lips move a long way and take their normals along, so those must not show any crease.
+    normals = HEAD.normals(grid)
     lips = len(GULLET_RINGS)
     gullet, front, back = slice(0, lips), slice(lips - 1, SEAM_RING + 1), slice(SEAM_RING, None)
     tint = np.ones_like(grid[front])
-    tint[0], tint[1], tint[2] = rgb("berry"), rgb("berry") * 1.3, (1, 0.74, 0.7)
+    tint[0], tint[1], tint[2] = rgb("berry"), rgb("berry") * 1.3, (1, 0.8, 0.76)
     depth_shade = rgb("berry") * np.array([0.25, 0.35, 0.6, 0.8, 0.7])[:, None, None]
     return [
         Patch(grid[gullet], "Matte", ON_HEAD, depth_shade),
@@ -126,7 +129,7 @@ def _tongue(mouth):
     groove = np.exp(-(x / 0.3) ** 2) * ease(0, 0.5, z) * ease(-0.95, -0.5, y)
     z = z - 0.3 * groove
     floor = _skin(mouth, np.array(-pi / 2), 0, -0.095) + (0, 0, mouth.gape * 0.07)
-    floor += np.array([0, 0.06, -0.055]) * (mouth.gape < 0.05)
+    floor += np.array([0, 0.1, -0.06]) * (mouth.gape < 0.05)
     inside = floor + xyz(x * mouth.wide * 0.27, y * 0.064, z * 0.038 + y * 0.02)
     lip = _skin(mouth, np.array(-pi / 2), 0, 0)
     bend = (1 - y) * 0.95

@@ -4,9 +4,10 @@ from typing import Callable, Optional
 
 import numpy as np
 
-from kit.maths import bezier, ease, turn
+from kit.maths import around, bezier, ease, turn, xyz
 from kit.palette import blend
 from kit.shapes import blob, lathe, rounded_box, tube
+from models.pet import signs
 from models.pet.body import BRUSH_SPINE, brush_paint
 from models.pet.face import on_face
 from models.pet.patch import Patch, closed
@@ -40,7 +41,8 @@ def _trumpet():
 
 def _easel():
     lean = turn(-10, 0, 0)
-    parts = [(rounded_box((0.56, 0.04, 0.52), 0.02, 1) + (0, -0.04, 0.72), "cream"),
+    parts = [(rounded_box((0.56, 0.04, 0.52), 0.02, 1) + (0, -0.04, 0.72), "white"),
+             (rounded_box((0.62, 0.04, 0.58), 0.02, 1) + (0, -0.025, 0.72), "teal"),
              (rounded_box((0.64, 0.11, 0.045), 0.02, 1) + (0, -0.05, 0.44), "wood")]
     for foot in ((0.25, 0, 0), (-0.25, 0, 0), (0, 0.4, 0.07)):
         path = bezier([foot, (foot[0] * 0.3, 0.02, 1.08)], np.array([0, 0.98, 1]))
@@ -62,6 +64,14 @@ def _drop(place):
     return _solid(grid * (1.1, 0.7, 1.1) + place, blend("sky", "white", ease(-0.02, 0.1, closed(grid)[..., 2])))
 
 
+def _splash():
+    """Drops of paint in front of the brush: scaling them up from it flings them at the viewer."""
+    angle = around(7) * 2 + 0.4
+    spread = np.linspace(0.1, 0.6, 7)
+    places = xyz(0.2 + spread * np.cos(angle), -2.2 + spread, 1.05 + spread * np.sin(angle))
+    return [_solid(blob(place, 0.17 - 0.17 * far, n=10), "cherry") for place, far in zip(places, spread)]
+
+
 SWEAT = on_face(-0.37, 1.05, 0.03)
 TEAR = on_face(0.29, 0.79, 0.015)
 
@@ -70,6 +80,11 @@ PROPS = {
     "trumpet": Prop("head", MOUTH, _trumpet),
     "easel": Prop(None, EASEL, _easel),
     "daub": Prop(None, np.array([0, -0.062, 0.72]) @ turn(-10, 0, 0) @ turn(0, 0, -28) + EASEL, _daub),
+    "splash": Prop(None, np.array([0.7, -0.4, 0.95]), _splash),
+    "wish_food": Prop(None, signs.WISH_SOURCE, signs.wish_for_food),
+    "wish_sleep": Prop(None, signs.WISH_SOURCE, signs.wish_for_sleep),
+    "wish_toilet": Prop(None, signs.WISH_SOURCE, signs.wish_for_toilet),
+    "stink": Prop(None, np.array([0, -0.1, 0.5]), signs.stink),
     "sweat": Prop("head", SWEAT, lambda: [_drop(SWEAT)]),
     "tear": Prop("head", TEAR + (0, 0, 0.06), lambda: [_drop(TEAR)]),
 }

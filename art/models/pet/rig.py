@@ -173,7 +173,11 @@ class Performance:
         chest = self._turn("chest", _euler(dials["chest"]))
         nod = self._trail(chest.carry(np.array([0, 0, 0.95])), 3.6, 0.5, 0.09)
         heavy = xyz(-nod[:, 1] * 60 - nod[:, 2] * 45, nod[:, 0] * 60, 0)
-        self._turn("head", _euler(dials["head"] + self._lag(dials["head"], 5, 0.5) * 0.6 + heavy))
+        angles = dials["head"] + self._lag(dials["head"], 5, 0.5) * 0.6 + heavy
+        # A bowed head with an open mouth would bury its jaw in the tummy, so it cranes forward and up.
+        jaw = (dials["gape"] + 0.7 * dials["grin"] + 0.6 * dials["teeth"] + 0.5 * dials["tongue"]).clip(0, 1)
+        crane = (angles[:, 0] + 5).clip(0) * (0.0008 + 0.003 * jaw)
+        self._turn("head", _euler(angles), chest.turn.apply(np.outer(crane, (0, -0.8, 1))))
         self._scales["head"] = _squashed(dials["head_squash"] - nod[:, 2] * 0.5)
 
     def _pose_arm(self, side, suffix):

@@ -47,7 +47,7 @@ def giggle(act):
     act.key(1.7, BEAM, hand_l=ON_TUMMY, hand_r=(0.3, -0.42, 0.6), head=(0, -6, 0))
     act.shake(0.28, 1.65, 8, squash=0.035, belly=0.04, head=(2.5, 0, 0), grin=0.2)
     act.shake(0.3, 1.8, 5, brush=(0.1, 0, 0), brush_turn=(0, 14, 0))
-    act.beat("giggle", 0.22, 1.0)
+    act.beat("giggle", 0.22, 0.98)
 
 
 @clip(2.9)
@@ -75,7 +75,7 @@ def belly_drum(act):
 
 @clip(2.7)
 def tease(act):
-    antlers = pose(hands=(0.6, -0.2, 0.93), tongue=1, chest=(7, 0, 0), head=(-7, 0, 0), ears=-0.6)
+    antlers = pose(hands=(0.62, -0.2, 0.88), tongue=1, chest=(7, 0, 0), head=(-7, 0, 0), ears=-0.6)
     act.key(0.22, half=1, gaze_x=0.9, head=(3, -5, -20), chest=(-3, 0, -10), hands=(0.2, -0.4, 0.46), squash=0.06)
     act.then(0.42, head=(4, -6, -23), squash=0.09)
     act.key(0.62, antlers, squeeze=1, squash=-0.06)
@@ -87,13 +87,13 @@ def tease(act):
     act.shake(0.6, 1.75, 6, wrists=35, hands=(0.03, -0.03, 0), ears=0.4, tongue=0.12)
     act.shake(0.6, 1.8, 4, brush=(0.12, 0, 0), brush_turn=(0, 18, 0))
     act.shake(1.9, 2.45, 3, squash=0.03)
-    act.beat("raspberry", 0.6, 1.2)
+    act.beat("raspberry", 0.6, 1.25)
     act.beat("giggle", 1.9)
 
 
 @clip(3.5)
 def trumpet(act):
-    playing = pose(trumpet=1, hand_l=(0.08, -0.58, 0.64), hand_r=(0.07, -0.62, 0.68), turn=(0, 0, -14), head=(-4, 0, -26),
+    playing = pose(trumpet=1, hand_l=(0.08, -0.58, 0.64), hand_r=(0.07, -0.62, 0.68), head=(-4, 0, -26),
                    chest=(0, 0, -10), pout=1, gaze_x=0.6)
     blowing = pose(playing, puff=1, joy=1)
     act.key(0.25, hand_r=(0.36, 0.25, 0.36), chest=(3, -5, -16), head=(4, -4, 8), gaze_x=0.4, gaze_z=0.6, tongue=0.7)
