@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace plumopal {
+
+class Text;
+
+/// The game's fonts. Each is tuned for the line spacing that its languages are set in.
+namespace FontsManager {
+
+inline constexpr std::string_view LatinFont = "Fonts/Latin";
+inline constexpr std::string_view RussianFont = "Fonts/Russian";
+inline constexpr std::string_view UkranianFont = "Fonts/Ukrainian";
+inline constexpr std::string_view ArabicFont = "Fonts/Arabic";
+inline constexpr std::string_view JapaneseFont = "Fonts/Japanese";
+
+/// Gives the text the font, weight and line spacing of a language: "en", "de", ...
+void ApplyFont(Text& text, std::string_view languageId);
+
+}  // namespace FontsManager
+}  // namespace plumopal

@@ -1,0 +1,12 @@
+#include "core/ui/timer_arrow.h"
+
+namespace plumopal {
+
+void TimerArrow::SetGrowPercent(float growPercent) {
+  const float fill = Clamp01(growPercent / 100);
+  _roundTimer->SetFill(fill);
+  const Vec3 angles = _timerArrow->LocalEuler();
+  _timerArrow->SetLocalEuler({angles.x, angles.y, fill * -360});
+}
+
+}  // namespace plumopal
