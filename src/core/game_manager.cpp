@@ -88,7 +88,7 @@ void GameManager::LoadScene(const std::string& scene) {
   AnalyticsManager::SendUserProperties();
 
   transitionAds->CountTransition();
-  if (transitionAds->IsDue() && MainTutorial().IsFinished()) ShowAds(Placement::SCENE_TRANSITION);
+  if (transitionAds->IsDue() && MainTutorial().IsFinished()) ShowAds(AdPlacement::SCENE_TRANSITION);
 }
 
 void GameManager::ShowDailyTasks() { Scenes::LoadAsync(SceneName::DAILY_TASKS); }

@@ -13,7 +13,7 @@ struct PlacementDefinition {
   EAdsType Type;
 };
 
-namespace Placement {
+namespace AdPlacement {
 
 using enum PlacementDefinition::EAdsType;
 
@@ -36,5 +36,5 @@ void ForEach(Action action) {
   }
 }
 
-}  // namespace Placement
+}  // namespace AdPlacement
 }  // namespace plumopal

@@ -5,8 +5,8 @@ namespace plumopal {
 void TimerArrow::SetGrowPercent(float growPercent) {
   const float fill = Clamp01(growPercent / 100);
   _roundTimer->SetFill(fill);
-  const Vec3 angles = _timerArrow->LocalEuler();
-  _timerArrow->SetLocalEuler({angles.x, angles.y, fill * -360});
+  const Vec3 angles = ToEuler(_timerArrow->LocalRotation());
+  _timerArrow->SetLocalRotation(FromEuler({angles.x, angles.y, fill * -360}));
 }
 
 }  // namespace plumopal
