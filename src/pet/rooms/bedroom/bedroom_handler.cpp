@@ -1,0 +1,98 @@
+#include "pet/rooms/bedroom/bedroom_handler.h"
+
+#include "platform/http.h"
+#include "engine/animation/animator.h"
+#include "engine/base/random.h"
+#include "engine/resources/resources.h"
+#include "engine/system/application.h"
+#include "engine/time/timers.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "core/audio/sound_manager.h"
+#include "core/constants/animator_keys.h"
+#include "core/constants/scene_name.h"
+#include "core/game_manager.h"
+#include "core/ui/input_controller.h"
+#include "meta/tutorial/main_tutorial.h"
+#include "pet/needs/needs_manager.h"
+#include "pet/player_controller.h"
+
+namespace plumopal {
+namespace {
+
+/// From here up the pet is not tired enough to go to bed.
+constexpr float kRested = 50;
+
+bool IsTutorialFinished() { return GameManager::MainTutorial().IsFinished(); }
+
+}  // namespace
+
+BedroomHandler::BedroomHandler(Setup setup)
+    : _player(setup.player),
+      _sleepButtons(std::move(setup.sleepButtons)),
+      _kitchenDoor(setup.kitchenDoor),
+      _hand(setup.hand),
+      _dreamCanvas(setup.dreamCanvas),
+      _play(setup.play),
+      _preview(setup.preview) {}
+
+void BedroomHandler::OnStart() {
+  for (const Ref<InputController>& lamp : _sleepButtons) lamp->OnClick().Subscribe(*this, [this] { LampClick(); });
+  _kitchenDoor->OnClick().Subscribe(*this, [] {
+    if (IsTutorialFinished()) GameManager::LoadScene(SceneName::KITCHEN);
+  });
+  _play->Clicked().Subscribe(*this, [this] { PlayCartoon(); });
+  if (NeedsManager::CanSleep()) _player->SleepImmediately();
+  SetHandVisible(GameManager::MainTutorial().CurrentState().Value() == EMainTutorial::TIREDNESS);
+  if (!IsTutorialFinished()) return;
+
+  _canShowTip = true;
+  NeedsManager::Tiredness().IsCritical.Subscribe(*this, [this](bool isCrit) { OnTired(isCrit); });
+}
+
+void BedroomHandler::OnDestroy() { SoundManager::StopSfx(); }
+
+void BedroomHandler::LampClick() {
+  if (_player->IsSleep() && !IsTutorialFinished()) return;
+  // In the tutorial the hand stays until the tap has worked, as it is all that shows the way on.
+  if (_player->IsAnimated() && !IsTutorialFinished()) return;
+  _canShowTip = false;
+  SetHandVisible(false);
+  if (_player->IsAnimated()) return;
+
+  if (_player->IsSleep()) {
+    _player->WakeUp();
+  } else if (NeedsManager::Tiredness().Level.Value() < kRested) {
+    _player->GoToSleep();
+  } else {
+    _player->PlayNoWant();
+  }
+}
+
+void BedroomHandler::ShowDreams(bool isActive) {
+  if (!IsTutorialFinished()) return;
+  const bool canDream = GameManager::CanShowSleepAds() && Application::Platform().http.IsReachable();
+  _dreamCanvas->SetActive(isActive && canDream);
+  if (!IsDreamsActive()) return;
+  const std::vector<std::string> previews = Resources::List("Previews");
+  if (!previews.empty()) _preview->SetSprite(Random::Shared().Pick(previews));
+}
+
+void BedroomHandler::PlayCartoon() {
+  _player->NeedWakeup = false;
+  NeedsManager::Instance().IncreaseNeedToFull(ENeedType::TIREDNESS);
+}
+
+void BedroomHandler::OnTired(bool isCrit) {
+  if (isCrit) CallAfter(*this, TIP_DELAY, [this] { TryDisplayTip(); });
+}
+
+void BedroomHandler::TryDisplayTip() {
+  if (_canShowTip && !_player->IsSleep()) SetHandVisible(true);
+}
+
+void BedroomNightLightController::OnFrame() {
+  _nightLightAnimator->SetBool(AnimatorKeys::isSleepId, _characterAnimator->GetBool(AnimatorKeys::isSleepId));
+}
+
+}  // namespace plumopal

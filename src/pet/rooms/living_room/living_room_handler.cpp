@@ -1,0 +1,105 @@
+#include "pet/rooms/living_room/living_room_handler.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/time/timers.h"
+#include "core/audio/sound_manager.h"
+#include "core/constants/animator_keys.h"
+#include "core/constants/scene_name.h"
+#include "core/game_manager.h"
+#include "core/ui/input_controller.h"
+#include "meta/tutorial/main_tutorial.h"
+#include "pet/player_controller.h"
+#include "pet/rooms/camera_controller.h"
+#include "pet/rooms/living_room/eraser.h"
+
+namespace plumopal {
+namespace {
+
+constexpr Color kPaintedTail{1, 0, 0, 1};
+/// From the tap on the painting pet until its paint hits the screen.
+constexpr float kFlickSeconds = 0.6f;
+
+}  // namespace
+
+LivingRoomHandler::LivingRoomHandler(Setup setup)
+    : _kitchenDoor(setup.kitchenDoor),
+      _bathroomDoor(setup.bathroomDoor),
+      _sofa(setup.sofa),
+      _lamp(setup.lamp),
+      _malbertInputController(setup.malbertInputController),
+      _hand(setup.hand),
+      _cameraController(setup.cameraController),
+      _plumoAnimator(setup.plumoAnimator),
+      _plumoTailFur(std::move(setup.plumoTailFur)),
+      _plumoTapZones(std::move(setup.plumoTapZones)),
+      _plumoPaintInputController(setup.plumoPaintInputController),
+      _plumoBrushScript(setup.plumoBrushScript),
+      _audioSource(setup.audioSource),
+      _paintSound(std::move(setup.paintSound)) {}
+
+void LivingRoomHandler::OnStart() {
+  const MainTutorial& tutorial = GameManager::MainTutorial();
+  _hand->SetActive(tutorial.CurrentState().Value() == EMainTutorial::JOY);
+  if (!tutorial.IsFinished()) return;
+
+  AddListenersToInputControllers();
+  _malbertInputController->OnClick().Subscribe(*this, [this] { StartPlumoBrushAnimation(); });
+  _plumoPaintInputController->OnClick().Subscribe(*this, [this] { PlumoTapWhilePainting(); });
+}
+
+void LivingRoomHandler::AddListenersToInputControllers() {
+  RemoveListenersFromInputControllers();
+  _hotSpots.push_back(_kitchenDoor->OnClick().Subscribe([] { GameManager::LoadScene(SceneName::KITCHEN); }));
+  _hotSpots.push_back(_bathroomDoor->OnClick().Subscribe([] { GameManager::LoadScene(SceneName::BATHROOM); }));
+  _hotSpots.push_back(_sofa->OnClick().Subscribe(GoToSleep));
+  _hotSpots.push_back(_lamp->OnClick().Subscribe(GoToSleep));
+}
+
+void LivingRoomHandler::GoToSleep() {
+  if (PlayerController::CanSleep()) {
+    GameManager::LoadScene(SceneName::BEDROOM);
+  } else {
+    PlayerController::Instance().PlayNoWant();
+  }
+}
+
+void LivingRoomHandler::StartPlumoBrushAnimation() {
+  if (_isMalbert) return;
+  SetPainting(true);
+  _plumoPaintInputController->Owner().SetActive(true);
+  SoundManager::StopSfx();
+  _plumoAnimator->SetBool("malbertLoop", true);
+  _plumoAnimator->SetTrigger("malbert");
+}
+
+void LivingRoomHandler::PlumoTapWhilePainting() {
+  _plumoAnimator->SetBool("malbertLoop", false);
+  _plumoPaintInputController->Owner().SetActive(false);
+  CallAfter(*this, kFlickSeconds, [this] { OpenPlumoBrush(); });
+}
+
+void LivingRoomHandler::OpenPlumoBrush() {
+  _audioSource->PlayOneShot(_paintSound);
+  _plumoBrushScript->Show();
+  _plumoBrushScript->OnHide.SubscribeOnce(*this, [this] { SetPainting(false); });
+}
+
+void LivingRoomHandler::SetPainting(bool isPainting) {
+  _isMalbert = isPainting;
+  if (_plumoTailFur) _plumoTailFur->Settings().color = isPainting ? kPaintedTail : kWhite;
+  _plumoAnimator->SetBool(AnimatorKeys::isAnimatedId, isPainting);
+  for (const Ref<Collider>& zone : _plumoTapZones) zone->SetEnabled(!isPainting);
+  // The pet paints on an easel of its own.
+  _malbertInputController->Owner().SetActive(!isPainting);
+  _cameraController->BlockMove(isPainting);
+  if (isPainting) {
+    RemoveListenersFromInputControllers();
+  } else {
+    AddListenersToInputControllers();
+  }
+}
+
+}  // namespace plumopal

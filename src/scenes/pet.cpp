@@ -1,0 +1,79 @@
+#include "scenes/pet.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/model/add_model.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/resources/resources.h"
+#include "core/audio/sound_manager.h"
+#include "core/constants/animator_keys.h"
+#include "core/ui/input_controller.h"
+#include "pet/player_controller.h"
+#include "pet/state_hooks.h"
+
+namespace plumopal {
+namespace {
+
+/// In the order of the controller's zone numbers.
+constexpr std::array kTapZones{"Head", "Body", "Arms", "Legs"};
+constexpr int kBodyZone = 1;
+
+/// These go on the second channel, so that a footstep does not cut off a giggle.
+constexpr std::array<std::string_view, 13> kBodySounds{
+    "boing", "chew", "chomp", "drum", "flop", "land", "paint_stroke", "pat", "sparkle", "splat", "step", "swish",
+    "tummy_rumble"};
+
+/// Each event of a performance names a sound.
+void PlayBeat(const std::string& beat) {
+  const auto clip = Resources::Load<AudioClip>("Sounds/Plumo/" + beat);
+  if (std::ranges::find(kBodySounds, beat) != kBodySounds.end()) {
+    SoundManager::PlaySfxSecondary(clip);
+  } else {
+    SoundManager::PlaySfx(clip);
+  }
+}
+
+Animator& AddPerformances(Object& plumo) {
+  Animator& animator = Animate(plumo, "Animators/plumo");
+  animator.Events().Subscribe(animator, PlayBeat);
+  animator.AddHook<ActionBehaviour>("action");
+  animator.AddHook<ForgetMoodsBehaviour>("action");
+  animator.AddHook<BoolBehaviour>("painting", AnimatorKeys::isAnimatedId);
+  animator.AddHook<Counter>("bored", "BoredCount", 2);
+  animator.AddHook<SleepBehaviour>("sleep");
+  animator.AddHook<WakeupBehavior>("wake_up");
+  return animator;
+}
+
+void ConnectTaps(Object& shape, PlayerController& controller, int zone) {
+  shape.Add<InputController>().OnClick().Subscribe(controller, [&controller, zone] { controller.OnTap(zone); });
+}
+
+}  // namespace
+
+Pet AddPet(Object& anchor) {
+  Object& plumo = AddModel(anchor, kPetModel);
+  plumo.Add<BlobShadow>({.caster = plumo.Find("hips"), .size = {1.25f, 1}, .restHeight = 0.25f});
+  Animator& animator = AddPerformances(plumo);
+  Object& capsule = plumo.Find("hips").AddChild("capsule");
+  PlayerController& controller = plumo.Add<PlayerController>({
+      .animator = animator,
+      .eyesPos = plumo.Find("eyesPos"),
+      .capsule = capsule.Add<CapsuleCollider>({.center = {0, 0.6f, 0}, .radius = 0.25f, .height = 1.6f}),
+  });
+  ConnectTaps(capsule, controller, kBodyZone);
+
+  Pet pet{plumo, animator, controller};
+  for (int zone = 0; zone < std::ssize(kTapZones); ++zone) {
+    for (Object* shape : plumo.FindAll(kTapZones[zone])) {
+      ConnectTaps(*shape, controller, zone);
+      pet.tapZones.emplace_back(shape->Get<Collider>());
+    }
+  }
+  return pet;
+}
+
+}  // namespace plumopal
