@@ -25,7 +25,7 @@ const RoomLayout kRooms[] = {
      {"kitchenDoor", "bathroomDoor", "tv", "console", "sofa", "lamp", "fortuneWheelBacket", "malbert", "pumpkinBottom",
       "flags", "garland", "ball"},
      {"wardrobe", "slotMachine", "noticeBoard", "spider", "pumpkinTop", "plant", "blocks"}},
-    {"bedroom", {"kitchenDoor", "sleepButton"}, {}},
+    {"bedroom", {"kitchenDoor", "sleepButtons"}, {}},
 };
 
 constexpr Color kVoid{1, 0, 1, 1};

@@ -11,16 +11,15 @@ TABLE_HEIGHT = 0.74
 
 
 def bedside_pair(room, x, y):
-    """Two lamps at +-`x`. Their hot spots are the children of `sleepButtons`, and `lampGlow` is their halos."""
-    group = room.anchor("sleepButtons")
+    """Two lamps at +-`x`. Their hot spots are both `sleepButtons`, and `lampGlow` is their halos."""
     for side, colour in ((-1, "blush"), (1, "teal")):
         with room.at((side * x, y, 0), -side * 12):
-            _bedside_lamp(room, group, colour)
+            _bedside_lamp(room, colour)
     spots = [((side * x, y, TABLE_HEIGHT + 0.58), 0.85, "#FFD98F") for side in (-1, 1)]
     decor.halos(room, "lampGlow", spots, decor.halo_material(0))
 
 
-def _bedside_lamp(room, group, colour):
+def _bedside_lamp(room, colour):
     mesh = room.still
     mesh.box((0, 0, 0.42), (0.68, 0.54, 0.54), "cream", 0.08)
     mesh.box((0, 0, TABLE_HEIGHT - 0.04), (0.78, 0.62, 0.08), "oak", 0.038)
@@ -41,7 +40,7 @@ def _bedside_lamp(room, group, colour):
             mesh.ball((0.34 * np.cos(angle), 0.34 * np.sin(angle), 0.325), 0.03, "cream", n=6)
         room.lamp((0, 0, 0.6), 11, "#FFC985", 0.12)
         room.lamp((0, 0.7, 0.75), 17, "#FFC070", 0.3)
-        room.hot_spot("sleepButton", (0, 0, 0.42), (0.78, 0.7, 0.94), parent=group)
+        room.hot_spot("sleepButtons", (0, 0, 0.42), (0.78, 0.7, 0.94))
 
 
 def night_light(room):
