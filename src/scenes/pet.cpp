@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/model/add_model.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/blob_shadow.h"
-#include "engine/resources/resources.h"
 #include "core/audio/sound_manager.h"
 #include "core/constants/animator_keys.h"
 #include "core/ui/input_controller.h"
@@ -22,13 +20,13 @@ constexpr std::array kTapZones{"Head", "Body", "Arms", "Legs"};
 constexpr int kBodyZone = 1;
 
 /// These go on the second channel, so that a footstep does not cut off a giggle.
-constexpr std::array<std::string_view, 13> kBodySounds{
-    "boing", "chew", "chomp", "drum", "flop", "land", "paint_stroke", "pat", "sparkle", "splat", "step", "swish",
-    "tummy_rumble"};
+constexpr std::array<std::string_view, 13> kBodySounds{"boing", "chew",         "chomp",       "drum",    "flop",
+                                                       "land",  "paint_stroke", "pat",         "sparkle", "splat",
+                                                       "step",  "swish",        "tummy_rumble"};
 
 /// Each event of a performance names a sound.
 void PlayBeat(const std::string& beat) {
-  const auto clip = Resources::Load<AudioClip>("Sounds/Plumo/" + beat);
+  const std::string clip = "Sounds/Plumo/" + beat;
   if (std::ranges::find(kBodySounds, beat) != kBodySounds.end()) {
     SoundManager::PlaySfxSecondary(clip);
   } else {
@@ -49,7 +47,7 @@ Animator& AddPerformances(Object& plumo) {
 }
 
 void ConnectTaps(Object& shape, PlayerController& controller, int zone) {
-  shape.Add<InputController>().OnClick().Subscribe(controller, [&controller, zone] { controller.OnTap(zone); });
+  shape.Add<InputController>().OnClick.Subscribe(controller, [&controller, zone] { controller.OnTap(zone); });
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void AddMusic(Object& room, std::string_view name) {
 InputController& HotSpot(Object& node, std::string_view sound) {
   InputController& input = node.Add<InputController>();
   if (sound.empty()) return input;
-  input.OnClick().Subscribe(input, [clip = HomeSound(sound)] { SoundManager::PlaySfxSecondary(clip); });
+  input.OnClick.Subscribe(input, [clip = HomeSound(sound)] { SoundManager::PlaySfxSecondary(clip); });
   return input;
 }
 

@@ -1,6 +1,7 @@
 #include "core/audio/sound_manager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -19,6 +20,7 @@ struct Channels {
   Ref<AudioSource> music;
   Ref<AudioSource> sfx;
   Ref<AudioSource> sfxSecondary;
+  std::vector<Ref<AudioSource>> effectSources;
   int currentPriority = 0;
   bool isMusicMuted = false;
   bool isSfxMuted = false;
@@ -29,10 +31,9 @@ struct Channels {
 RunLocal<Channels> channels;
 
 void ApplySwitches() {
-  if (!channels->music) return;
-  channels->music->SetMuted(channels->isMusicMuted);
-  channels->sfx->SetMuted(channels->isSfxMuted);
-  channels->sfxSecondary->SetMuted(channels->isSfxMuted);
+  if (channels->music) channels->music->SetMuted(channels->isMusicMuted);
+  std::erase(channels->effectSources, nullptr);
+  for (const Ref<AudioSource>& source : channels->effectSources) source->SetMuted(channels->isSfxMuted);
 }
 
 }  // namespace
@@ -41,13 +42,20 @@ void SoundManager::OnCreate() {
   if (!BecomeInstance()) return;
   Owner().MakePersistent();
   channels->music = Owner().Add<AudioSource>({.loop = true, .mixerGroup = kMusicGroup});
-  channels->sfx = Owner().Add<AudioSource>({.mixerGroup = kSfxGroup});
-  channels->sfxSecondary = Owner().Add<AudioSource>({.mixerGroup = kSfxGroup});
+  channels->sfx = AddEffectSource(Owner());
+  channels->sfxSecondary = AddEffectSource(Owner());
 
   channels->isMusicMuted = Prefs().GetString(kMusicMuteKey) == "True";
   channels->isSfxMuted = Prefs().GetString(kSfxMuteKey) == "True";
   ApplySwitches();
   AudioMixer::SetVolume(kMusicGroup, DBLevelMusic);
+}
+
+AudioSource& SoundManager::AddEffectSource(Object& object) {
+  AudioSource& source = object.Add<AudioSource>({.mixerGroup = kSfxGroup});
+  channels->effectSources.emplace_back(source);
+  ApplySwitches();
+  return source;
 }
 
 void SoundManager::PlayMusic(Clip clip, Volume volume) {

@@ -23,6 +23,9 @@ class SoundManager final : public Singleton<SoundManager> {
   static constexpr float DBLevelNormal = 0;
   static constexpr float DBLevelPreamp = 20;
 
+  /// A source of its own for an object's effects, which obeys the same volume and switches as the two channels.
+  static AudioSource& AddEffectSource(Object& object);
+
   /// Loops until it is stopped or replaced.
   static void PlayMusic(Clip clip, Volume volume = {});
   static void PlayMusic(std::string_view path, Volume volume = {});

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/resources/resources.h"
 #include "core/ui/button_add_ons.h"
 
 namespace plumopal {
@@ -17,12 +15,13 @@ std::string SpriteOf(std::string shape, Hue hue) {
 }  // namespace
 
 Button& WithSound(Button& button, std::string_view sound) {
-  button.Owner().Add<ButtonSound>(Resources::Load<AudioClip>("Sounds/Ui/" + std::string(sound)));
+  button.Owner().Add<ButtonSound>({"Sounds/Ui/" + std::string(sound)});
   return button;
 }
 
 Button& AddPillButton(UiParent parent, std::string name, const Placement& placement, Hue hue) {
-  return WithSound(AddButton(parent, std::move(name), placement, {.sprite = SpriteOf("pill", hue), .border = {46, 46}}));
+  return WithSound(
+      AddButton(parent, std::move(name), placement, {.sprite = SpriteOf("pill", hue), .border = {46, 46}}));
 }
 
 Button& AddRoundButton(UiParent parent, std::string name, const Placement& placement, Hue hue, std::string icon) {

@@ -14,7 +14,8 @@ class ScenePin final : public Component {
  private:
   void OnEnable() override { OnFrame(); }
   void OnFrame() override {
-    if (const Camera* camera = Camera::Main()) Owner().SetPosition({Vec2(camera->WorldToScreen(_place->Position())), 0});
+    if (const Camera* camera = Camera::Main())
+      Owner().SetPosition({Vec2(camera->WorldToScreen(_place->Position())), 0});
   }
 
   Ref<Object> _place;

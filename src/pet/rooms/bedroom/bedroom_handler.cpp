@@ -37,8 +37,8 @@ BedroomHandler::BedroomHandler(Setup setup)
       _preview(setup.preview) {}
 
 void BedroomHandler::OnStart() {
-  for (const Ref<InputController>& lamp : _sleepButtons) lamp->OnClick().Subscribe(*this, [this] { LampClick(); });
-  _kitchenDoor->OnClick().Subscribe(*this, [] {
+  for (const Ref<InputController>& lamp : _sleepButtons) lamp->OnClick.Subscribe(*this, [this] { LampClick(); });
+  _kitchenDoor->OnClick.Subscribe(*this, [] {
     if (IsTutorialFinished()) GameManager::LoadScene(SceneName::KITCHEN);
   });
   _play->Clicked().Subscribe(*this, [this] { PlayCartoon(); });

@@ -14,7 +14,7 @@ HalloweenController::HalloweenController(Setup setup)
 
 void HalloweenController::OnStart() {
   for (const Prop& prop : _props) {
-    prop.input->OnClick().Subscribe(*this, [this, &prop] {
+    prop.input->OnClick.Subscribe(*this, [this, &prop] {
       _plumo->SetTrigger(prop.petTrigger);
       prop.animator->SetTrigger(prop.propTrigger);
       SoundManager::PlaySfx(GetPseudorandomAudio());
@@ -31,13 +31,13 @@ const std::shared_ptr<const AudioClip>& HalloweenController::GetPseudorandomAudi
 }
 
 void GirlandaBehavior::OnStart() {
-  _ic->OnClick().Subscribe(*this, [this] {
+  _ic->OnClick.Subscribe(*this, [this] {
     for (const Ref<Animator>& animator : _animators) animator->SetTrigger("switch");
   });
 }
 
 void MiscDecorationClick::OnStart() {
-  _input->OnClick().Subscribe(*this, [this] {
+  _input->OnClick.Subscribe(*this, [this] {
     constexpr std::string_view StateName = "click";
     Log::Info("Object {} clicked!", Owner().Name());
     if (Animator* animator = Owner().Get<Animator>()) {

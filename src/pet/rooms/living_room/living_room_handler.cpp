@@ -46,16 +46,16 @@ void LivingRoomHandler::OnStart() {
   if (!tutorial.IsFinished()) return;
 
   AddListenersToInputControllers();
-  _malbertInputController->OnClick().Subscribe(*this, [this] { StartPlumoBrushAnimation(); });
-  _plumoPaintInputController->OnClick().Subscribe(*this, [this] { PlumoTapWhilePainting(); });
+  _malbertInputController->OnClick.Subscribe(*this, [this] { StartPlumoBrushAnimation(); });
+  _plumoPaintInputController->OnClick.Subscribe(*this, [this] { PlumoTapWhilePainting(); });
 }
 
 void LivingRoomHandler::AddListenersToInputControllers() {
   RemoveListenersFromInputControllers();
-  _hotSpots.push_back(_kitchenDoor->OnClick().Subscribe([] { GameManager::LoadScene(SceneName::KITCHEN); }));
-  _hotSpots.push_back(_bathroomDoor->OnClick().Subscribe([] { GameManager::LoadScene(SceneName::BATHROOM); }));
-  _hotSpots.push_back(_sofa->OnClick().Subscribe(GoToSleep));
-  _hotSpots.push_back(_lamp->OnClick().Subscribe(GoToSleep));
+  _hotSpots.push_back(_kitchenDoor->OnClick.Subscribe([] { GameManager::LoadScene(SceneName::KITCHEN); }));
+  _hotSpots.push_back(_bathroomDoor->OnClick.Subscribe([] { GameManager::LoadScene(SceneName::BATHROOM); }));
+  _hotSpots.push_back(_sofa->OnClick.Subscribe(GoToSleep));
+  _hotSpots.push_back(_lamp->OnClick.Subscribe(GoToSleep));
 }
 
 void LivingRoomHandler::GoToSleep() {
