@@ -1,0 +1,33 @@
+#include "scenes/global_objects.h"
+
+#include "core/audio/sound_manager.h"
+#include "core/game_manager.h"
+#include "core/model/game_model.h"
+#include "core/start/application_settings.h"
+#include "pet/needs/needs_manager.h"
+#include "scenes/start/start_up.h"
+
+namespace plumopal {
+namespace {
+
+/// The template of an object that is nothing but one component.
+template <class T>
+void Only(Object& object) {
+  object.Add<T>();
+}
+
+}  // namespace
+
+std::vector<GlobalObject> ListGlobalObjects() {
+  return {
+      {"ApplicationSettings", Only<ApplicationSettings>},
+      {"SoundManager", Only<SoundManager>},
+      {"PlumoSceneManager", BuildSceneLoader},
+      {"GameModel", Only<GameModel>},
+      {"GameManager", Only<GameManager>},
+      {"NeedsManager", Only<NeedsManager>},
+      {"VersionCode", BuildVersionCode},
+  };
+}
+
+}  // namespace plumopal
