@@ -4,8 +4,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/prefs.h"
 #include "engine/time/routine.h"
+#include "core/audio/sound_manager.h"
 #include "core/constants/scene_name.h"
 #include "core/model/game_model.h"
+#include "core/plumo_scene_manager.h"
 #include "core/state/player_data.h"
 #include "core/time/time_controller.h"
 #include "meta/tasks/task_hooks.h"
@@ -78,22 +80,26 @@ void GameManager::SaveInventory() { playerData->SaveAndSendInventory(); }
 
 MainTutorial& GameManager::MainTutorial() { return *mainTutorial; }
 
-void GameManager::TutorEnd() { Scenes::LoadAsync(SceneName::LIVINGROOM); }
+void GameManager::TutorEnd() { PlumoSceneManager::Instance().LoadSceneAsync(SceneName::LIVINGROOM); }
 
 bool GameManager::IsCurrentScene(std::string_view sceneName) { return Scenes::ActiveName() == sceneName; }
 
 void GameManager::LoadScene(const std::string& scene) {
   if (IsCurrentScene(scene)) return;
-  Scenes::LoadAsync(scene);
+  SoundManager::StopMusic();
+  SoundManager::StopSfx();
+  PlumoSceneManager::Instance().LoadSceneAsync(scene);
   AnalyticsManager::SendUserProperties();
 
   transitionAds->CountTransition();
   if (transitionAds->IsDue() && MainTutorial().IsFinished()) ShowAds(AdPlacement::SCENE_TRANSITION);
 }
 
-void GameManager::ShowDailyTasks() { Scenes::LoadAsync(SceneName::DAILY_TASKS); }
+void GameManager::ShowDailyTasks() { PlumoSceneManager::Instance().LoadSceneAsync(SceneName::DAILY_TASKS, true); }
 
-void GameManager::ShowDailyGrowTasks() { Scenes::LoadAsync(SceneName::DAILY_GROW_TASKS); }
+void GameManager::ShowDailyGrowTasks() {
+  PlumoSceneManager::Instance().LoadSceneAsync(SceneName::DAILY_GROW_TASKS, true);
+}
 
 void GameManager::ShowAds(const PlacementDefinition& /*placement*/, const std::function<void()>& callback) {
   Log::Info("ShowAds()");

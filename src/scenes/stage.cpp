@@ -13,6 +13,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 #include "engine/ui/pointer_handler.h"
+#include "core/audio/sound_manager.h"
 
 namespace plumopal {
 namespace {
@@ -87,8 +88,7 @@ void AddPerformer(Object& anchor) {
 
 void BuildStage(Object& scene) {
   Object& stage = AddModel(scene, "Rooms/stage");
-  stage.Add<AudioSource>(
-      {.clip = Resources::Load<AudioClip>("Music/home"), .loop = true, .playWhenEnabled = true, .volume = 0.5f});
+  SoundManager::PlayMusic("Music/home");
   Object& view = stage.Find("cameraAnchor");
   view.Add<Camera>();
   view.Add<StageCamera>();

@@ -1,11 +1,13 @@
 #include "support/core_test.h"
 
 #include "engine/system/prefs.h"
+#include "core/audio/sound_manager.h"
 #include "core/game_manager.h"
 #include "core/model/game_model.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/needs/need_prefs.h"
 #include "pet/needs/needs_manager.h"
+#include "scenes/start/start_up.h"
 
 namespace plumopal::test {
 namespace {
@@ -17,6 +19,8 @@ constexpr double kMostSecondsPerRequest = 10;
 
 void CoreTest::StartCore() {
   Restart();
+  Scene().AddChild("SoundManager").Add<SoundManager>();
+  Scene().AddChild("PlumoSceneManager", BuildSceneLoader);
   Scene().AddChild("GameModel").Add<GameModel>();
   Scene().AddChild("GameManager").Add<GameManager>();
   Scene().AddChild("NeedsManager").Add<NeedsManager>();

@@ -7,7 +7,7 @@
 
 namespace plumopal::test {
 
-/// An engine with the configuration, the game manager and the needs, but no room and no interface.
+/// An engine with the configuration, the managers and the scene loader, but no room.
 /// Put saves into `dataFolder`, values into `Prefs()` and a back-end into `options`, then call `StartCore`.
 class CoreTest : public EngineTest {
  protected:

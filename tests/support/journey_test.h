@@ -1,14 +1,27 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include <gtest/gtest.h>
 
+#include "core/model/enums.h"
 #include "drive/driver.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace plumopal::test {
+
+/// Someone who has confirmed the notice and finished the tutorial, and who left a moment ago.
+struct ReturningPlayer {
+  /// From 0 to 100. A need that is not listed is full.
+  std::map<ENeedType, float> needs;
+  bool isAsleep = false;
+  int level = 1;
+  int coins = 100;
+  int crystals = 10;
+  int tickets = 0;
+};
 
 /// The whole game, played by pointer. Every run must end with nothing missing.
 class JourneyTest : public ::testing::Test {
@@ -18,6 +31,8 @@ class JourneyTest : public ::testing::Test {
   /// Quits the run before, if any, and starts the game on the same data folder with the present `options`.
   /// The device's clock goes on from where that run ended, plus the time away.
   void Launch(double secondsAway = 0);
+  /// Writes that player's saves, launches, and waits for the first room.
+  void LaunchAs(const ReturningPlayer& saved = {});
   void Quit();
 
   LogCapture log;

@@ -64,6 +64,7 @@ void Driver::WaitForScene(std::string_view scene, double seconds) {
 
 void Driver::Open(const std::string& scene) {
   if (!Scenes::IsDefined(scene)) throw DriverError(fmt::format("there is no scene \"{}\"", scene));
+  WaitUntil(CanAskForScene, "the start-up");
   AskForScene(scene);
   WaitForScene(scene);
 }

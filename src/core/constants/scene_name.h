@@ -15,6 +15,7 @@ inline constexpr char FARM[] = "Farm";
 inline constexpr char WARDROBE[] = "Wardrobe";
 inline constexpr char MINIGAMES[] = "Minigames";
 inline constexpr char GREENHOUSE[] = "greenhouse";
+inline constexpr char START[] = "Start";
 inline constexpr char SPLASH[] = "Splash";
 inline constexpr char EGGS[] = "EggsScene";
 inline constexpr char ARCANOID[] = "Arkanoid";

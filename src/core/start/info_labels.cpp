@@ -22,7 +22,8 @@ void UserIDOnSplash::OnCreate() {
 }
 
 void AppVersionInMenu::OnCreate() {
-  GameManager::Check(*this, [this] { Owner().Get<Text>()->SetValue(IdLabel() + " ver." + Application::Info().version); });
+  GameManager::Check(*this,
+                     [this] { Owner().Get<Text>()->SetValue(IdLabel() + " ver." + Application::Info().version); });
 }
 
 void VersionCode::OnStart() {

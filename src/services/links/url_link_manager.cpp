@@ -18,14 +18,10 @@ struct Link {
 
 Link LinkOf(LinkType type) {
   switch (type) {
-    case LinkType::PRIVACY_POLICY:
-      return {"privacyPolicy", Deployment::Get().privacyPolicyUrl};
-    case LinkType::TERMS_OF_USE:
-      return {"termsOfUse", Deployment::Get().termsOfUseUrl};
-    case LinkType::RATE_US:
-      return {"rateUs_android", GameModel::Data().RateUrlAndroid};
-    case LinkType::EXTERNAL_MINIGAME:
-      return {"minigame_android", GameModel::Data().ExternalMinigameUrlAndroid};
+    case LinkType::PRIVACY_POLICY: return {"privacyPolicy", Deployment::Get().privacyPolicyUrl};
+    case LinkType::TERMS_OF_USE: return {"termsOfUse", Deployment::Get().termsOfUseUrl};
+    case LinkType::RATE_US: return {"rateUs_android", GameModel::Data().RateUrlAndroid};
+    case LinkType::EXTERNAL_MINIGAME: return {"minigame_android", GameModel::Data().ExternalMinigameUrlAndroid};
   }
   return {};
 }
