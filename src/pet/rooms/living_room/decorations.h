@@ -62,7 +62,7 @@ class GirlandaBehavior final : public Component {
 /// A tap plays the state "click" of the animator on its object.
 class MiscDecorationClick final : public Component {
  public:
-  explicit MiscDecorationClick(InputController& input) : _input(input) {}
+  explicit MiscDecorationClick(Ref<InputController> input) : _input(input) {}
 
  private:
   void OnStart() override;
