@@ -11,7 +11,6 @@ from kit.maths import ease
 from models.pet.eyes import BROWS, GAZES, LIDS
 from models.pet.face import MOUTHS
 from models.pet.props import PROPS
-from models.pet.skeleton import TAIL
 
 RATE = 30
 ZERO = (0, 0, 0)
@@ -31,7 +30,7 @@ STANCE = {
     "chest": ZERO, "belly": 0, "breath": 0,
     "head": ZERO, "head_squash": 0,
     "plume": ZERO, "wilt": 0,  # -1 standing on end, 1 wilted.
-    "brush": tuple(TAIL[-1]), "brush_turn": ZERO,  # Where the tail ends, and how the brush points.
+    "brush": (0.75, 0.4, 0.42), "brush_turn": ZERO,  # Where the tail ends, and how the brush points.
     **{f"{name}_{suffix}": value for name, value in PAIRS.values() for suffix in "lr"},
     **{name: 0 for name in (*MOUTHS, *LIDS, *GAZES, *BROWS)},
     **{name: prop.shown for name, prop in PROPS.items()},

@@ -13,6 +13,11 @@ from models.pet.skeleton import ANKLE, HAND, HIP, SHOULDER, SIDES, TAIL, chain_w
 BRUSH_SPINE = TAIL[-1] + np.array([(0.01, -0.005, 0.02), (0.085, -0.05, 0.19), (0.03, -0.06, 0.28), (0.15, -0.08, 0.42)])
 BRUSH_LOCKS = 5
 
+FEATHER_WIDTHS = {"feather_mid": 0.094, "feather_l": 0.074, "feather_r": 0.076}
+BARBS = 3
+# Hidden from the front, it fills the plume out from the side.
+BACK_FEATHER = skeleton.PLUME + np.array([(0, 0, 0), (0, 0.04, 0.16), (-0.02, 0.2, 0.4), (-0.03, 0.4, 0.18)])
+
 
 def _fur(grid, weights, paint, side=1, detail=1.0):
     """A round furry form. It is modelled on the left; `side` -1 gives its mirror image."""
@@ -96,28 +101,29 @@ def brush_paint():
     return [Patch(closed(grid), "Gloss", colour=blend("teal", "aqua", ease(0.25, 1.1, rise) * 0.8))]
 
 
-def _feather(name, width):
+def _feather(curve, bones, width, facing=(0, 1, -0.15)):
     """A soft vane whose edge is cut into barbs that sweep towards the tip."""
-    barbs = 3
-    within = np.array([0.02, 0.25, 0.5, 0.75, 0.97])
-    t = np.concatenate([[0, 0.14], 0.26 + 0.17 * (np.arange(barbs)[:, None] + within).ravel(), np.linspace(0.775, 1, 7)])
-    fullness = np.concatenate([[1, 1], np.tile([0.74, 0.9, 1.0, 1.08, 1.14], barbs), [0.74, 0.9, 1, 1, 1, 1, 1]])
-    girth = width * sin(pi * t ** 1.25).clip(0) ** 0.8 + 0.016 * (1 - t)
-    curve, across = skeleton.FEATHERS[name], cos(around(8))
+    barbed = (np.arange(BARBS)[:, None] + [0.02, 0.15, 0.4, 0.7, 0.97]).ravel() / BARBS
+    t = np.concatenate([[0, 0.14], 0.26 + 0.51 * barbed, [0.775, 0.81, 0.86, 0.91, 0.955, 0.985, 1]])
+    fullness = np.concatenate([[1, 1], np.tile([0.74, 0.92, 1.03, 1.08, 1.04], BARBS), [0.74, 0.95, 1, 1, 1, 1, 1]])
+    girth = width * sin(pi * t ** 1.45).clip(0) ** 0.66 + 0.016 * (1 - t)
+    across = cos(around(8))
     path = bezier(curve, t)
     edge = abs(across) ** 4
-    smooth = tube(path, girth, 8, 0.55, (0, 1, -0.15))
-    grid = tube(path, girth[:, None] * (1 + (fullness[:, None] - 1) * edge), 8, 0.55, (0, 1, -0.15))
-    sweep = unit(np.gradient(path, axis=0))[:, None] * (girth[:, None] * edge * (fullness[:, None] - 0.74) * 1.3)[..., None]
-    cup = xyz(0, girth[:, None] * across ** 2 * 0.25, 0)
-    weights = chain_weights(skeleton.feather_bones(name), (t[:, None] - 0.25))
+    smooth = tube(path, girth, 8, 0.55, facing)
+    grid = tube(path, girth[:, None] * (1 + (fullness[:, None] - 1) * edge), 8, 0.55, facing)
+    sweep = unit(np.gradient(path, axis=0))[:, None] * (girth[:, None] * edge * (fullness[:, None] - 0.74) * 0.9)[..., None]
+    cup = np.multiply.outer(girth[:, None] * across ** 2 * 0.25, facing)
+    weights = chain_weights(bones, t[:, None] - 0.25)
     points = closed(grid + sweep + cup)
     return Patch(points, "Fur", weights, normals=smooth_normals(closed(smooth + cup)), flat=unrolled(closed(smooth)) * 1.2,
                  paint=coat.feather)
 
 
 def plume():
-    return [_feather("feather_mid", 0.092), _feather("feather_l", 0.072), _feather("feather_r", 0.075)]
+    patches = [_feather(skeleton.FEATHERS[name], skeleton.feather_bones(name), width)
+               for name, width in FEATHER_WIDTHS.items()]
+    return [*patches, _feather(BACK_FEATHER, {"plume": 0.0, "feather_mid": 1.2}, 0.075, (0, 0.7, -0.7))]
 
 
 def figure():

@@ -9,6 +9,7 @@ from models.pet.skeleton import HAND
 
 _NOISE = np.random.default_rng(7).uniform(-1, 1, (48, 48, 48))
 PAD = blend("blush", "peach", 0.18)
+PEACH = blend("peach", "coral", 0.13)  # Warmer than the swatch, since the plush sheen pales it.
 
 
 def _noise(points, frequency):
@@ -55,7 +56,7 @@ def head(texels):
     chin, bridge = _oval(points, 0.05, 0.7, 0.225, 0.132), _oval(points, 0, 0.775, 0.085, 0.108)
     muzzle = -np.log(np.exp(-7 * chin) + np.exp(-7 * bridge) + 1e-30) / 7
     colour = mix(colour, rgb("blush"), ease(1.2, 0.45, _oval(points, 0.355, 0.768, 0.088, 0.062) + ragged) * front * 0.95)
-    colour = mix(colour, rgb("peach"), ease(1.025, 0.975, muzzle + ragged) * front)
+    colour = mix(colour, PEACH, ease(1.025, 0.975, muzzle + ragged) * front)
     for spot in ((0, 1.175, 0.024, 0.022), (0.062, 1.2, 0.016, 0.014)):
         colour = mix(colour, rgb("lilac"), ease(1.15, 0.85, _oval(points, *spot)) * front * 0.8)
     for freckle in ((0.33, 0.775), (0.37, 0.786), (0.358, 0.754)):
@@ -68,7 +69,7 @@ def torso(texels):
     x, y, z = points.T
     patch = _oval(points, 0, 0.335, 0.262 - 0.16 * (z - 0.335), 0.178) + (y > 0)
     colour = mix(_plum(points), rgb("plum_deep"), ease(1.12, 1, patch) * 0.4)
-    tummy = blend("peach", "cream", ease(0.8, 0, patch) * 0.45)
+    tummy = mix(PEACH, rgb("cream"), ease(0.8, 0, patch) * 0.3)
     stitches = ease(0.026, 0.012, abs(patch - 0.88)) * ease(-0.4, 0, cos(22 * np.arctan2(x * 0.8, z - 0.335)))
     colour = mix(colour, mix(tummy, blend("honey", "wood", 0.4), stitches), ease(1.015, 0.985, patch + 0.02 * _pile(points)))
     return _furred(_back_seam(colour, points), points)
@@ -77,7 +78,7 @@ def torso(texels):
 def arm(texels):
     points = texels.points
     mitten = ease(HAND[0] - 0.2, HAND[0] + 0.02, abs(points[:, 0]))  # Pale, to stand out in front of the body.
-    colour = _furred(mix(_plum(points), blend("bloom", "lilac", 0.3), mitten), points)
+    colour = _furred(mix(_plum(points), blend("bloom", "lilac", 0.2), mitten), points)
     palm = ease(0, -0.02, points[:, 1] - HAND[1])
     for x, z, size in ((-0.005, -0.006, 0.035), (0.056, -0.016, 0.0135), (0.044, 0.028, 0.0135), (0.03, -0.054, 0.0135)):
         colour = mix(colour, PAD, ease(1.1, 0.9, _oval(points, HAND[0] + x, HAND[2] + z, size, size)) * palm)
@@ -106,7 +107,9 @@ def feather(texels):
     slant = texels.along - 0.11 * from_quill
     colour = mix(blend("teal_deep", "teal", ease(-0.05, 0.35, slant)), rgb("aqua"),
                  ease(0.45, 1.15, slant + 0.35 * from_quill ** 2) * 0.9)
+    colour = mix(colour, rgb("teal_deep"), ease(0.05, 0.02, abs(slant - 0.66)) * 0.3)
+    colour = mix(colour, blend("aqua", "teal", 0.3), ease(0.7, 0.84, slant) * 0.8)
     barbs = _noise(np.stack([slant * 70, texels.across * 4, 0 * slant], -1), 1)
-    colour = colour * (1 + 0.14 * barbs * ease(0, 0.4, from_quill))[:, None]
+    colour = colour * (1 + 0.2 * barbs * ease(0, 0.4, from_quill))[:, None]
     quill = ease(0.13, 0.07, from_quill + 0.08 * texels.along) * ease(0.92, 0.75, texels.along)
     return mix(colour, blend("aqua", "white", 0.3), quill)

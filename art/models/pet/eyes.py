@@ -16,6 +16,7 @@ from models.pet.skeleton import SIDES
 
 EYE_X, EYE_Z, EYE_WIDTH, EYE_HEIGHT = 0.207, 0.96, 0.13, 0.148
 PICTURE_REACH = 1.25  # The eye's picture spans this many eye radii each way.
+TO_LIGHT = (0, -0.8, 0.6)  # Serves as the eyes' normal, so that their whites never turn grey.
 COLUMNS = np.linspace(pi, 0, 21)
 ROWS = np.linspace(0, 1, 13)[:, None]
 
@@ -87,7 +88,8 @@ def _eyeball(eye, side):
     points = _on_eye(eye, side, u + eye.gaze[0] * inside, v + eye.gaze[1] * inside, 0.005 + dome)
     picture = np.stack(np.broadcast_arrays(rest_u + side * 0.1, 0.02 - rest_v), -1)
     shade = blend("white", "lilac", ease(0.25, 1.0, rest_v + 0.3 * rest_u ** 2) * 0.7)
-    return Patch(points, "Eye", ON_HEAD, shade, uv=0.5 + picture / (2 * PICTURE_REACH))
+    return Patch(points, "Eye", ON_HEAD, shade, np.broadcast_to(TO_LIGHT, points.shape),
+                 uv=0.5 + picture / (2 * PICTURE_REACH))
 
 
 def _stroke(path, radius, colour):

@@ -40,13 +40,13 @@ class Mouth:
 MOUTHS = {
     "grin": Mouth(wide=0.39, gape=0.25, lift=0.02, curl=0.125, upper_teeth=1),
     "gape": Mouth(wide=0.33, gape=0.36, lift=0.075, curl=0.01, upper_teeth=1),
-    "teeth": Mouth(wide=0.48, gape=0.19, lift=0.065, curl=0.07, upper_teeth=1.75, lower_teeth=1.5),
+    "teeth": Mouth(wide=0.49, gape=0.23, lift=0.07, curl=0.07, upper_teeth=2, lower_teeth=1.7),
     "oh": Mouth(wide=0.125, gape=0.16, lift=0.06, curl=-0.02),
     "frown": Mouth(wide=0.26, gape=0.022, curl=-0.125),
-    "wail": Mouth(wide=0.31, gape=0.12, lift=0.055, curl=-0.125, upper_teeth=0.8),
+    "wail": Mouth(wide=0.29, gape=0.17, lift=0.06, curl=-0.125, upper_teeth=0.8),
     "pout": Mouth(wide=0.13, gape=0.026, curl=-0.06),
     "wobble": Mouth(wide=0.34, gape=0.024, curl=-0.045, wobble=0.022),
-    "puff": Mouth(wide=0.17, gape=0.022, curl=-0.02, puff=1),
+    "puff": Mouth(wide=0.17, gape=0.022, curl=0.015, puff=1),
     "tongue": Mouth(wide=0.31, gape=0.09, lift=0.01, curl=0.085, tongue=1),
 }
 
@@ -116,7 +116,7 @@ def _teeth(mouth, row, count, shown):
     for place in np.arange(count) - (count - 1) / 2:
         lip = _skin(mouth, np.array(row * (pi / 2 + place * 0.268)), 0, -0.03)
         centre = lip + (0, 0.02 * hidden, row * (0.014 - 0.014 * shown + 0.0012 * place ** 2))
-        tilt = (90, place * row * mouth.curl * 70 + place * 2 * row, -place * row * 7)
+        tilt = (90, place * (mouth.curl * 70 + (2 if row > 0 else mouth.gape * 25)), -place * row * 7)
         size = np.array([mouth.wide * 0.064, height, 0.009]) * (1 - 0.8 * hidden)
         teeth.append(Patch(closed(blob(centre, size, tilt, 10, 0.6)[1:]), "Teeth", ON_HEAD))
     return teeth

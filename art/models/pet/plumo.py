@@ -31,10 +31,11 @@ def _add_materials(glb, fur):
         atlas.shade_nooks(patch)
     glb.material("Fur", atlas.paint(fur), shader="plush")
     glb.material("TailFur", shader="plush")
-    glb.material("Eye", eyes.eye_picture(), shader="lit", gloss=0.15)
+    glb.material("Eye", eyes.eye_picture(), shader="lit")
     glb.material("Gloss", shader="lit", gloss=0.6)
     glb.material("Teeth", shader="lit", gloss=0.4)
-    glb.material("Matte", shader="unlit")
+    glb.material("Matte", shader="lit")
+    glb.material("Sign", shader="unlit")
 
 
 def _add_meshes(glb, nodes, skin):

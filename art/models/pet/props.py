@@ -1,12 +1,13 @@
 """Small things that pop up for a clip. Each is a node whose scale is the dial of the same name."""
 from dataclasses import dataclass
+from itertools import cycle
 from typing import Callable, Optional
 
 import numpy as np
 
 from kit.maths import around, bezier, ease, turn, xyz
 from kit.palette import blend
-from kit.shapes import blob, lathe, rounded_box, tube
+from kit.shapes import lathe, rounded_box, tube
 from models.pet import signs
 from models.pet.body import BRUSH_SPINE, brush_paint
 from models.pet.face import on_face
@@ -14,6 +15,8 @@ from models.pet.patch import Patch, closed
 from models.pet.skeleton import MOUTH
 
 EASEL = np.array([1.12, 0.1, 0])
+FLICK = np.array([0.7, -0.4, 0.95])
+PAINTS = ("coral", "butter", "teal", "sky")
 
 
 @dataclass(frozen=True)
@@ -56,7 +59,7 @@ def _daub():
     angle, radius = t * 11, 0.02 + 0.17 * t
     path = np.c_[radius * np.cos(angle), np.full_like(t, -0.062), 0.72 + radius * np.sin(angle)]
     stroke = tube(path, 0.027 * np.sin(np.pi * t).clip(0) ** 0.3, 4, 0.3, (0, 1, 0))
-    return [_solid(stroke @ turn(-10, 0, 0) @ turn(0, 0, -28) + EASEL, "cherry")]
+    return [_solid(stroke @ turn(-10, 0, 0) @ turn(0, 0, -28) + EASEL, blend("butter", "blush", t[:, None]))]
 
 
 def _drop(place):
@@ -68,8 +71,11 @@ def _splash():
     """Drops of paint in front of the brush: scaling them up from it flings them at the viewer."""
     angle = around(7) * 2 + 0.4
     spread = np.linspace(0.1, 0.6, 7)
-    places = xyz(0.2 + spread * np.cos(angle), -2.2 + spread, 1.05 + spread * np.sin(angle))
-    return [_solid(blob(place, 0.17 - 0.17 * far, n=10), "cherry") for place, far in zip(places, spread)]
+    places = xyz(0.3 + 1.7 * spread * np.cos(angle), -2.2 + spread, 1.25 + 1.2 * spread * np.sin(angle))
+    along = np.array([0.72, 0.8, 0.88, 0.94, 0.98, 1.01, 1.03, 1.036])[:, None]
+    girth = np.array([0, 0.12, 0.45, 0.88, 1, 0.85, 0.45, 0])
+    return [_solid(tube(FLICK + (place - FLICK) * along, girth * (0.15 - 0.12 * far), 8), colour)
+            for place, far, colour in zip(places, spread, cycle(PAINTS))]
 
 
 SWEAT = on_face(-0.37, 1.05, 0.03)
@@ -80,7 +86,7 @@ PROPS = {
     "trumpet": Prop("head", MOUTH, _trumpet),
     "easel": Prop(None, EASEL, _easel),
     "daub": Prop(None, np.array([0, -0.062, 0.72]) @ turn(-10, 0, 0) @ turn(0, 0, -28) + EASEL, _daub),
-    "splash": Prop(None, np.array([0.7, -0.4, 0.95]), _splash),
+    "splash": Prop(None, FLICK, _splash),
     "wish_food": Prop(None, signs.WISH_SOURCE, signs.wish_for_food),
     "wish_sleep": Prop(None, signs.WISH_SOURCE, signs.wish_for_sleep),
     "wish_toilet": Prop(None, signs.WISH_SOURCE, signs.wish_for_toilet),

@@ -16,6 +16,7 @@ TUMBLE_CENTRE = np.array([0, 0, 0.55])
 PAW_CLEARANCE = 0.06
 SPRING_STEPS = 6
 SNAP = 10
+WILT_LIMIT = 0.85  # Any further and the feathers sink into the head.
 
 
 @dataclass
@@ -221,21 +222,23 @@ class Performance:
         end = hips.carry(self.dials["brush"])
         lag = self._trail(end, 2.6, 0.35, 0.16)
         end = end + lag * 0.7
-        end[:, 2] = end[:, 2].clip(0.1)
+        floor = self._root_turn.apply((0, 0, 1))[:, 2] - 1  # Lying down leaves room for the tail beyond the feet.
+        end[:, 2] = end[:, 2].clip(floor + 0.1)
         turn = hips.turn * _euler(self.dials["brush_turn"])
         bristles = turn.apply((0.08, -0.05, 0.3))
         turn = Rotation.from_rotvec(np.cross(bristles, self._trail(end + bristles, 3, 0.3, 0.14)) * 9) * turn
         under_brush = end + turn.apply(TAIL[2] - TAIL[3])
-        under_brush[:, 2] = under_brush[:, 2].clip(0.03)
+        under_brush[:, 2] = under_brush[:, 2].clip(floor + 0.03)
         self._bend(skeleton.TAIL_BONES, TAIL, [hips.carry(TAIL[0]), hips.carry(TAIL[1]), under_brush, end], hips.turn)
         self._motions["brush"].turn = turn
 
     def _pose_plume(self):
         base = self._turn("plume", Rotation.identity(self._count))
+        droop = WILT_LIMIT * np.tanh(self.dials["wilt"] / WILT_LIMIT)
         for index, (name, curve) in enumerate(FEATHERS.items()):
             reach = curve[-1] - PLUME
             falls_to = unit(reach * (1, 1, 0)) if index else np.array([0.6, -0.8, 0])
-            wilt = np.cross((0, 0, 1), falls_to) * np.radians(self.dials["wilt"])[:, None]
+            wilt = np.cross((0, 0, 1), falls_to) * np.radians(droop)[:, None]
             for bone, hertz, sag in ((name, 3.3, 24), (f"{name}_tip", 2.5, 42)):
                 lag = base.turn.inv().apply(self._trail(base.carry(curve[-1]), hertz + 0.25 * index, 0.24, 0.15))
                 sway = np.cross(unit(reach), lag) * 2.8 + np.radians(self.dials["plume"]) * 0.6

@@ -5,7 +5,7 @@ from models.pet.clips.poses import BEAM, CROUCH, DELIGHT, DIRECTIONS, HOLDING_ON
 DOORSTEP = (1.85, 1.15, 0)
 DOOR = (2.0, 1.6, 0)
 INSIDE = (2.0, 2.6, 0)
-TAIL_TUCKED = pose(brush=(0.2, 0.62, 0.42))  # Or it would not fit through the door.
+TAIL_TUCKED = pose(brush=(0.3, 0.7, 0.62), brush_turn=(10, -10, 0))  # Or it would not fit through the door.
 
 
 @clip(2.0)
@@ -22,7 +22,7 @@ def bubbles(act):
 
 def _bare_teeth(direction, right, up):
     """The head moves little, so that the teeth stay under the brush."""
-    baring = pose(teeth=1, smile=0.5, brows=0.7, hands=(0.57, -0.1, 0.4), chest=(3, 0, 3 * right), ears=-0.3,
+    baring = pose(teeth=1, smile=0.5, brows=0.7, hands=(0.53, -0.14, 0.38), chest=(3, 0, 3 * right), ears=-0.3,
                   head=(-7 - 8 * up, 3 * right, 11 * right), gaze_x=0.7 * right, gaze_z=0.6 * up - 0.3)
 
     @clip(2.4, f"teeth_{direction}", loop=baring)
@@ -48,7 +48,7 @@ def _strut_back(act, start):
     act.end(turn=(0, 0, 360))
 
 
-@clip(6.2)
+@clip(6.1)
 def toilet(act):
     waddling = pose(HOLDING_ON, TAIL_TUCKED, feet=(-0.03, 0, 0), toes=(0, 0, -15))
     act.key(0.2, HOLDING_ON, head=(-5, 0, 28), gaze_x=1, turn=(0, 0, 25), squash=0.1)
@@ -60,13 +60,13 @@ def toilet(act):
     act.walk(0.22, 1.8, 9, 0.12, 9)
     _strut_back(act, 3.8)
     act.key(5.4, turn=(0, 0, 360), oh=0.7, shut=1, hands=ON_TUMMY, squash=0.08, ears=0.6)
-    act.key(5.8, BEAM, turn=(0, 0, 360), hands=ON_HIP, squash=-0.04, head=(-4, 7, 0))
+    act.key(5.75, BEAM, turn=(0, 0, 360), hands=ON_HIP, squash=-0.04, head=(-4, 7, 0))
     act.beat("whistle", 2.1)
     act.beat("hum_tune", 3.75)
     act.beat("phew", 5.35)
 
 
-@clip(5.4)
+@clip(5.3)
 def toilet_rush(act):
     dashing = pose(TAIL_TUCKED, wail=1, wide=1, hands=(0.5, 0.2, 0.5), hips=(16, 0, 0), head=(-14, 0, 0), ears=1)
     act.key(0.16, CROUCH, wide=1, wail=1, move=(-0.14, -0.08, 0), turn=(0, -10, 55), wilt=-1)
@@ -77,8 +77,8 @@ def toilet_rush(act):
     act.then(2.2)
     act.walk(0.16, 1.0, 7, 0.2, 4)
     _strut_back(act, 3.0)
-    act.key(4.6, turn=(0, 0, 360), oh=0.8, shut=1, worry=1, hand_r=(0.12, -0.42, 1.1), head=(6, -5, 0), squash=0.07, ears=0.8)
-    act.key(4.95, BEAM, turn=(0, 0, 360), hand_r=(0.68, -0.25, 0.82), head=(-4, 6, 0))
+    act.key(4.6, turn=(0, 0, 360), oh=0.8, shut=1, worry=1, hand_r=(0.36, -0.36, 0.98), head=(6, -10, 0), squash=0.07, ears=0.8)
+    act.key(4.92, BEAM, turn=(0, 0, 360), hand_r=(0.68, -0.25, 0.82), head=(-4, 6, 0))
     act.beat("eek", 0.03)
     act.beat("swish", 0.3)
     act.beat("aah", 1.5)

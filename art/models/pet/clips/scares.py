@@ -1,8 +1,8 @@
 """Frights from the spooky decorations. Each ends with Plumo feeling better."""
 from models.pet.acting import clip, pose
-from models.pet.clips.poses import BEAM, DELIGHT, ON_CHEEK, ON_EYE, RAISED, SPREAD
+from models.pet.clips.poses import BEAM, DELIGHT, ON_CHEEK, RAISED, SPREAD
 
-FRIGHT = pose(wide=1, wail=1, worry=0.8, ears=-1, wilt=-1.1, hands=RAISED, brush=(0.62, 0.45, 0.68), brush_turn=(0, -15, 0))
+FRIGHT = pose(wide=1, wail=1, worry=0.8, ears=-1, wilt=-1.1, hands=RAISED, brush=(0.86, 0.45, 0.62), brush_turn=(0, -8, 0))
 
 
 def _tremble(act, start, end):
@@ -12,8 +12,9 @@ def _tremble(act, start, end):
 @clip(2.9)
 def scared_spider(act):
     """Looks up, and ducks."""
-    ducking = pose(squash=0.16, head_squash=0.03, hands=(0.42, -0.28, 1.1), squeeze=1, wail=0.8, ears=1, wilt=1.2)
-    act.key(0.3, head=(-20, 4, 0), gaze_z=1, oh=0.5, brows=1)
+    ducking = pose(squash=0.13, hands=(0.24, -0.48, 0.6), squeeze=1, wobble=1, ears=1.3, wilt=1, toes=(0, 0, -25),
+                   feet=(-0.04, 0, 0), brush=(0.58, 0.1, 0.16), brush_turn=(15, -10, 0))
+    act.key(0.3, head=(-20, 4, 0), gaze_z=1, oh=1, brows=1)
     act.then(0.5, head=(-23, 5, 0))
     act.key(0.65, FRIGHT, head=(-22, 0, 0), gaze_z=1, squash=-0.14)
     act.key(0.92, ducking, head=(8, 0, 0))
@@ -71,7 +72,7 @@ def scared_down(act):
 def scared_flags(act):
     """Looks about for the noise, hides its eyes, and peeks."""
     wary = pose(wide=1, wobble=1, worry=1, hands=(0.25, -0.42, 0.5), gaze_z=0.7, squash=0.05, ears=-0.7)
-    hiding = pose(hands=ON_EYE, squeeze=1, wobble=1, head=(10, 0, 0), squash=0.09, ears=1, wilt=1, feet=(-0.05, 0, 0), toes=(0, 0, -25))
+    hiding = pose(hands=(0.23, -0.47, 0.97), squeeze=1, wobble=1, head=(10, 0, 0), squash=0.09, ears=1, wilt=1, feet=(-0.05, 0, 0), toes=(0, 0, -25))
     act.key(0.14, FRIGHT, oh=1, squash=-0.11, hands=SPREAD)
     act.key(0.36, wary, head=(-11, 0, -24), gaze_x=-1)
     act.then(0.55)

@@ -93,7 +93,7 @@ def tease(act):
 
 @clip(3.5)
 def trumpet(act):
-    playing = pose(trumpet=1, hand_l=(0.08, -0.58, 0.64), hand_r=(0.07, -0.62, 0.68), head=(-4, 0, -26),
+    playing = pose(trumpet=1, hand_l=ON_HIP, hand_r=(0.08, -0.58, 0.64), head=(-4, 0, -26),
                    chest=(0, 0, -10), pout=1, gaze_x=0.6)
     blowing = pose(playing, puff=1, joy=1)
     act.key(0.25, hand_r=(0.36, 0.25, 0.36), chest=(3, -5, -16), head=(4, -4, 8), gaze_x=0.4, gaze_z=0.6, tongue=0.7)
