@@ -12,6 +12,7 @@
 #include "core/time/time_controller.h"
 #include "meta/tasks/task_hooks.h"
 #include "meta/tutorial/main_tutorial.h"
+#include "pet/player_controller.h"
 #include "services/ads/ad_pacing.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -84,12 +85,15 @@ void GameManager::TutorEnd() { PlumoSceneManager::Instance().LoadSceneAsync(Scen
 
 bool GameManager::IsCurrentScene(std::string_view sceneName) { return Scenes::ActiveName() == sceneName; }
 
-void GameManager::LoadScene(const std::string& scene) {
+void GameManager::LoadScene(const std::string& scene, bool wakeup) {
   if (IsCurrentScene(scene)) return;
   SoundManager::StopMusic();
   SoundManager::StopSfx();
-  PlumoSceneManager::Instance().LoadSceneAsync(scene);
-  AnalyticsManager::SendUserProperties();
+  const auto load = [scene] { PlumoSceneManager::Instance().LoadSceneAsync(scene); };
+  if (!wakeup || !PlayerController::WakeUpAndThen(load)) {
+    load();
+    AnalyticsManager::SendUserProperties();
+  }
 
   transitionAds->CountTransition();
   if (transitionAds->IsDue() && MainTutorial().IsFinished()) ShowAds(AdPlacement::SCENE_TRANSITION);

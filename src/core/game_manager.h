@@ -36,8 +36,8 @@ class GameManager final : public Singleton<GameManager> {
   static void TutorEnd();
 
   static bool IsCurrentScene(std::string_view sceneName);
-  /// Changes the room; does nothing for the current one.
-  static void LoadScene(const std::string& scene);
+  /// Changes the room; does nothing for the current one. With `wakeup`, a sleeping pet gets up first.
+  static void LoadScene(const std::string& scene, bool wakeup = true);
   static void ShowDailyTasks();
   static void ShowDailyGrowTasks();
 

@@ -14,6 +14,7 @@
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/needs/needs_manager.h"
 #include "pet/rooms/living_room/living_room_handler.h"
+#include "pet/state_hooks.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace plumopal {
@@ -104,6 +105,14 @@ void PlayerController::WakeUp() {
   NeedsManager::SetCanSleep(false);
   _animator->SetBool(isSleepId, false);
   _animator->ResetTrigger(goToSleepId);
+}
+
+bool PlayerController::WakeUpAndThen(std::function<void()> action) {
+  PlayerController* pet = TryInstance();
+  if (!pet || !pet->NeedWakeup || !pet->_isSleep) return false;
+  pet->WakeUp();
+  WakeupBehavior::OnExit() = std::move(action);
+  return true;
 }
 
 void PlayerController::PlayNoWant() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -36,6 +37,8 @@ class PlayerController final : public Singleton<PlayerController> {
   void SleepImmediately();
   /// An awake pet shakes its head instead.
   void WakeUp();
+  /// Wakes the room's pet and runs `action` once it is up. False, and nothing happens, when there is none to wake.
+  static bool WakeUpAndThen(std::function<void()> action);
   void PlayNoWant();
   void GoToToilet();
   void ResetToiletTrigger();

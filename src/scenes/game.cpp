@@ -2,7 +2,8 @@
 
 #include "engine/scene/scenes.h"
 #include "core/constants/scene_name.h"
-#include "scenes/stage.h"
+#include "scenes/bedroom.h"
+#include "scenes/living_room.h"
 #include "scenes/start/start_up.h"
 
 namespace plumopal {
@@ -10,8 +11,8 @@ namespace plumopal {
 void StartGame() {
   Scenes::Define({SceneName::START, BuildStartScreen});
   Scenes::Define({SceneName::SPLASH, BuildSplash});
-  Scenes::Define({SceneName::LIVINGROOM, BuildStage});
-  Scenes::Define({SceneName::BEDROOM, BuildStage});
+  Scenes::Define(LivingRoomScene());
+  Scenes::Define(BedroomScene());
   Scenes::Load(SceneName::START);
 }
 
