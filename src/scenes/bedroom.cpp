@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/model/add_model.h"
 #include "engine/render/lighting.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/widgets.h"
 #include "core/constants/scene_name.h"
 #include "core/ui/input_controller.h"
@@ -36,11 +37,28 @@ Dream AddDream(Object& anchor) {
   return {canvas.Owner(), play, preview};
 }
 
+/// Active only at night.
+void AddSnores(Object& petAnchor) {
+  Object& snores = petAnchor.AddChild("snores");
+  snores.SetActive(false);
+  snores.SetLocalPosition({0.85f, 0.8f, 0.5f});
+  snores.Add<ParticleSystem>({.texture = "Particles/snore",
+                              .rate = 0.8f,
+                              .direction = {0.6f, 1, 0},
+                              .spread = 12,
+                              .life = {3},
+                              .speed = {0.3f},
+                              .angle = {-20, 20},
+                              .size = {0.26f},
+                              .sizeOverLife = {0, 0.7f, 1, 1.2f}});
+}
+
 void BuildBedroom(Object& scene) {
   Object& room = AddModel(scene, kModel);
   AddTurningCamera(room);
   const Pet pet = AddPet(room.Find("petAnchor"));
   AddMusic(room, "lullaby");
+  AddSnores(room.Find("petAnchor"));
   room.Add<Lighting>();
   room.Add<BedroomNightLightController>({pet.animator, AnimateProp(room, "night_light")});
 

@@ -39,6 +39,7 @@ Material ReadMaterial(const tinygltf::Material& source, Textures& textures) {
                         .isDoubleSided = source.doubleSided,
                         .name = WithoutBlenderSuffix(source.name)};
   if (const std::string shader = TextProperty(source.extras, "shader"); !shader.empty()) setup.shader = shader;
+  setup.isScenery = setup.shader == "baked" || setup.shader == "unlit";
 
   Material material(std::move(setup));
   material.SetTexture(Material::kBaseMap, textures.Get(source.pbrMetallicRoughness.baseColorTexture.index, true));

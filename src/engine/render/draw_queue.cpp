@@ -36,6 +36,24 @@ void DrawQueue::Add(std::function<void()> draw, const Vec3& center, int order) {
   _items.push_back({{.isTransparent = true, .order = order, .depth = -_view.DepthOf(center)}, std::move(draw)});
 }
 
+const MeshDraw* DrawQueue::Item::AsScenery() const {
+  const auto* mesh = std::get_if<MeshDraw>(&draw);
+  const bool isRigid = mesh && !mesh->bones && !mesh->shape;
+  return isRigid && !rank.isTransparent && mesh->material->Settings().isScenery ? mesh : nullptr;
+}
+
+std::vector<MeshDraw> DrawQueue::Scenery() const {
+  std::vector<MeshDraw> scenery;
+  for (const Item& item : _items) {
+    if (const MeshDraw* draw = item.AsScenery()) scenery.push_back(*draw);
+  }
+  return scenery;
+}
+
+void DrawQueue::RemoveScenery(const std::function<bool(const MeshDraw&)>& isDone) {
+  std::erase_if(_items, [&isDone](const Item& item) { return item.AsScenery() && isDone(*item.AsScenery()); });
+}
+
 void DrawQueue::Freeze() {
   std::erase_if(_items, [](const Item& item) { return !std::holds_alternative<MeshDraw>(item.draw); });
   for (Item& item : _items) {

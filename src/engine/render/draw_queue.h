@@ -28,6 +28,10 @@ class DrawQueue {
   /// finds the camera's framebuffer, viewport and depth in place. Cameras that draw into a texture leave it out.
   void Add(std::function<void()> draw, const Vec3& center, int order = 0);
 
+  /// The opaque, rigid things whose material is scenery.
+  std::vector<MeshDraw> Scenery() const;
+  void RemoveScenery(const std::function<bool(const MeshDraw&)>& isDone);
+
   /// Cuts its ties to the scene, so that drawing it in a later frame gives the picture of this one.
   void Freeze();
   void Draw();
@@ -47,6 +51,9 @@ class DrawQueue {
   };
 
   struct Item {
+    /// Null for anything else.
+    const MeshDraw* AsScenery() const;
+
     Rank rank;
     std::variant<MeshDraw, std::function<void()>> draw;
   };

@@ -61,8 +61,8 @@ void Apply(const State& state) {
     case Blend::Multiply: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
   }
   Switch(GL_DEPTH_TEST, state.depth != Depth::Ignore);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(state.depth == Depth::TestAndWrite);
+  glDepthFunc(state.depth == Depth::Overwrite ? GL_ALWAYS : GL_LEQUAL);
+  glDepthMask(state.depth == Depth::TestAndWrite || state.depth == Depth::Overwrite);
   Switch(GL_CULL_FACE, state.cullsBackFaces);
   glFrontFace(state.isMirrored ? GL_CCW : GL_CW);
 }

@@ -30,7 +30,7 @@ class Handle {
 
 /// How a colour, premultiplied by its alpha, meets what is drawn already.
 enum class Blend { Opaque, Alpha, Additive, Multiply };
-enum class Depth { Ignore, Test, TestAndWrite };
+enum class Depth { Ignore, Test, TestAndWrite, Overwrite };
 
 struct State {
   Blend blend = Blend::Alpha;

@@ -35,9 +35,16 @@ class Material {
     /// Among opaque things, and among transparent ones, a higher order is drawn later wherever it is.
     int order = 0;
     std::string name;
+    /// Promises that its textures never change and that it looks the same from every side, so that a picture of it
+    /// can be kept.
+    bool isScenery = false;
+
+    bool operator==(const Setup&) const = default;
   };
 
   explicit Material(Setup setup);
+
+  bool operator==(const Material&) const = default;
 
   Setup& Settings() { return _settings; }
   const Setup& Settings() const { return _settings; }

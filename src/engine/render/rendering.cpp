@@ -4,6 +4,7 @@
 
 #include "platform/window.h"
 #include "engine/base/run_local.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/edge_smoother.h"
 #include "engine/render/render_texture.h"
@@ -23,6 +24,7 @@ struct FloorPicture {
 RunLocal<Event<>> drawOverlays;
 RunLocal<FloorPicture> floorPicture;
 RunLocal<EdgeSmoother> edgeSmoother;
+RunLocal<Backdrop> backdrop;
 
 void BeginFrame() {
   Application::Platform().window.MakeCurrent();
@@ -39,14 +41,13 @@ void DrawCameras(const std::vector<Camera*>& cameras) {
   for (const Camera* camera : cameras) {
     const Camera::Setup& settings = camera->Settings();
     const bool isFirst = camera == cameras.front();
-    if (settings.clear == Camera::Clear::Color) {
-      gl::ClearColor(settings.background);
-    } else if (isFirst) {
-      gl::ClearColor(kBlack);
-    }
+    const Color background = settings.clear == Camera::Clear::Color ? settings.background : kBlack;
+    DrawQueue queue(*camera);
     if (settings.clear != Camera::Clear::Nothing || isFirst) gl::ClearDepthAndStencil();
+    const bool isCovered = isFirst && gl::IsSoftware() && backdrop->Paint(queue, background);
+    if (!isCovered && (isFirst || settings.clear == Camera::Clear::Color)) gl::ClearColor(background);
     gl::StartFilling();
-    DrawQueue(*camera).Draw();
+    queue.Draw();
   }
 }
 

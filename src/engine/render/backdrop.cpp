@@ -1,0 +1,106 @@
+#include "engine/render/backdrop.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/lighting.h"
+#include "engine/render/shader.h"
+#include "engine/time/time.h"
+
+namespace plumopal {
+namespace {
+
+// A gliding camera never quite stops. These differences of its matrix come to well under a pixel.
+constexpr float kKeptTolerance = 2e-4f;
+constexpr float kStillTolerance = 2e-5f;
+
+void Attach(gl::Handle& texture, GLenum attachment, GLenum format, glm::ivec2 size) {
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
+}
+
+}  // namespace
+
+bool Backdrop::Paint(DrawQueue& queue, Color background) {
+  Snapshot now{queue.GetView(), Lighting::Current().tint, background};
+  for (const MeshDraw& draw : queue.Scenery()) now.pieces.push_back({draw, *draw.material});
+  // After frames that were not drawn nothing is known to move.
+  const bool followsOn = Time::Frame() - std::exchange(_lastFrameNumber, Time::Frame()) <= 1;
+  const Snapshot before = std::exchange(_lastFrame, now);
+  if (now.pieces.empty() || (followsOn && !now.SharesViewWith(before, kStillTolerance))) return false;
+
+  const auto isStillThere = [&now](const Piece& kept) {
+    return std::ranges::any_of(now.pieces, [&kept](const Piece& piece) { return kept.Is(piece.draw); });
+  };
+  if (!now.SharesViewWith(_kept, kKeptTolerance) || !std::ranges::all_of(_kept.pieces, isStillThere)) {
+    if (followsOn) std::erase_if(now.pieces, [&before](const Piece& piece) { return !before.Has(piece.draw); });
+    _kept = std::move(now);
+    Redraw();
+  }
+  _sheet.Copy("");
+  queue.RemoveScenery([this](const MeshDraw& draw) { return _kept.Has(draw); });
+  return true;
+}
+
+void Backdrop::Redraw() {
+  const glm::ivec2 size(_kept.view.pixelSize);
+  Sheet large(size * 2);
+  large.Bind();
+  gl::ClearColor(_kept.background);
+  gl::ClearDepthAndStencil();
+  for (const Piece& piece : _kept.pieces) piece.draw.Draw(_kept.view);
+
+  if (_sheet.size != size) _sheet = Sheet(size);
+  _sheet.Bind();
+  large.Copy("HALVING");
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool Backdrop::Piece::Is(const MeshDraw& other) const {
+  return draw.mesh == other.mesh && draw.part.first == other.part.first && draw.toWorld == other.toWorld &&
+         material == *other.material;
+}
+
+bool Backdrop::Snapshot::Has(const MeshDraw& draw) const {
+  return std::ranges::any_of(pieces, [&draw](const Piece& piece) { return piece.Is(draw); });
+}
+
+bool Backdrop::Snapshot::SharesViewWith(const Snapshot& other, float tolerance) const {
+  for (int column = 0; column < 4; ++column) {
+    if (glm::distance(view.viewProjection[column], other.view.viewProjection[column]) > tolerance) return false;
+  }
+  return view.pixelSize == other.view.pixelSize && tint == other.tint && background == other.background;
+}
+
+Backdrop::Sheet::Sheet(glm::ivec2 size) : size(size) {}
+
+void Backdrop::Sheet::Bind() {
+  const bool isNew = !framebuffer.Exists();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+  glViewport(0, 0, size.x, size.y);
+  if (!isNew) return;
+  Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+  Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size);
+}
+
+void Backdrop::Sheet::Copy(const char* defines) {
+  const auto shader = Shader::Named("backdrop");
+  gl::Program* program = shader ? shader->Use(defines) : nullptr;
+  if (!program) return;
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, depth.Name());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, color.Name());
+  program->SetSampler("depths", 1);
+  gl::Apply({.blend = gl::Blend::Opaque, .depth = gl::Depth::Overwrite});
+  gl::DrawFullScreen();
+}
+
+}  // namespace plumopal
