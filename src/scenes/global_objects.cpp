@@ -26,6 +26,7 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"GameModel", Only<GameModel>},
       {"GameManager", Only<GameManager>},
       {"NeedsManager", Only<NeedsManager>},
+      {"AgeInput", BuildAgeGate},
       {"VersionCode", BuildVersionCode},
   };
 }

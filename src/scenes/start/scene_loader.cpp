@@ -1,16 +1,33 @@
 #include "engine/animation/animator.h"
-#include "engine/ui/widgets.h"
+#include "engine/render/material.h"
 #include "core/plumo_scene_manager.h"
+#include "scenes/kit/style.h"
 #include "scenes/start/start_up.h"
 
 namespace plumopal {
+namespace {
+
+/// A square larger than any screen, so that its dots stay round.
+constexpr float kCurtainSize = 4400;
+constexpr float kDotSpacing = 110;
+
+void AddCurtain(Canvas& canvas) {
+  const auto dots = std::make_shared<Material>(Material::Setup{.shader = "curtain"});
+  dots->SetFloat("dotsAcross", kCurtainSize / kDotSpacing);
+  AddImage(canvas, "curtain", Sized(Vec2(kCurtainSize)), {.blocksPointer = true}).SetMaterial(dots);
+}
+
+}  // namespace
 
 void BuildSceneLoader(Object& root) {
-  Canvas& canvas = AddCanvas(root, "Canvas", 1000);
-  AddBlocker(canvas, "curtain", Color::Hex(0x9F54D1));
-  ProgressBar& slider = AddProgressBar(canvas, "slider", At(Anchor::Bottom, {0, 120}, {520, 44}), {});
-  root.Add<PlumoSceneManager>(
-      {.overlay = canvas.Owner(), .slider = slider, .animator = Animate(canvas.Owner(), "Animators/scene_fade")});
+  Canvas& canvas = AddCanvas(root, "Canvas", SortOrder::kFade);
+  AddCurtain(canvas);
+  AddImage(canvas, "badge", At(Anchor::Center, {0, 10}, {286, 403}), Icon("Ui/Logo/opal"));
+  root.Add<PlumoSceneManager>({
+      .overlay = canvas.Owner(),
+      .slider = AddProgressBar(canvas, "slider", At(Anchor::Center, {0, -180}, {460, 48}), BarLook()),
+      .animator = Animate(canvas.Owner(), "Animators/scene_fade"),
+  });
 }
 
 }  // namespace plumopal

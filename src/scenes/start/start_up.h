@@ -12,6 +12,7 @@ void BuildSplash(Object& scene);
 
 /// The scene loader with its curtain, which is in front of every other canvas.
 void BuildSceneLoader(Object& root);
+void BuildAgeGate(Object& root);
 void BuildVersionCode(Object& root);
 
 }  // namespace plumopal
