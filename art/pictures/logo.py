@@ -1,15 +1,14 @@
 """The logo: fat jelly letters, a picture each so that they can bounce. The "o" is an opal that wears Plumo's plume."""
-import subprocess
 from pathlib import Path
 
 from kit.palette import PALETTE
+from kit.svg import OUTLINE, write_sprite
 
-OUTLINE = "#" + PALETTE["outline"]
 CREAM = "#" + PALETTE["cream"]
 BODY_WIDTH = 40
 # All letters share one box, with x = 0 in their middle and y = 0 on the baseline.
-BOX = "-110 -210 220 310"
-PIXELS_ACROSS = 440
+SIZE = (220, 310)
+BASELINE = 55
 
 # Name: the pen's path, the glint's path, and the colours at the top and at the bottom.
 LETTERS = {
@@ -72,15 +71,12 @@ def opal():
             + stroke("M-43-50q7-22 28-29", "#FFF", 8, 'opacity=".9"'))
 
 
-def render(drawing, file: Path):
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{BOX}" stroke-linecap="round" '
-           f'stroke-linejoin="round">{drawing}</svg>')
-    subprocess.run(["rsvg-convert", "--width", str(PIXELS_ACROSS), "-o", file], input=svg.encode(), check=True)
+def write_letter(out: Path, name, drawing):
+    body = f'<g stroke="none" transform="translate(0 {BASELINE})">{drawing}</g>'
+    write_sprite(out, f"Ui/Logo/{name}", SIZE, body, shadow=False)
 
 
 def build(out: Path):
-    folder = out / "Ui/Logo"
-    folder.mkdir(parents=True)
     for name, design in LETTERS.items():
-        render(letter(*design), folder / f"{name}.png")
-    render(opal(), folder / "opal.png")
+        write_letter(out, name, letter(*design))
+    write_letter(out, "opal", opal())

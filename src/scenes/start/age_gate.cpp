@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
 #include "core/ui/localized_text.h"
+#include "services/links/age_input.h"
 #include "scenes/kit/window_frame.h"
 #include "scenes/start/start_up.h"
-#include "services/links/age_input.h"
 
 namespace plumopal {
 namespace {
@@ -36,7 +36,7 @@ void BuildAgeGate(Object& root) {
   AddText<MultiLangText>(AddRibbon(panel, 420).Owner().Find("title"), "text", Stretch(),
                          {.stringKey = "ageGateTitle", .look = TitleText("", 34)});
   AddText<MultiLangText>(panel, "question", Along(Anchor::Top, 70, {50, 50, 62}),
-                         {.stringKey = "ageGateQuestion", .look = BodyText("", 26)});
+                         {.stringKey = "ageGateQuestion", .look = BodyText("", 24)});
   Image& card = AddImage(panel, "card", At(Anchor::Top, {0, -138}, {396, 88}), CardLook());
 
   AgeInput::Setup setup{.closeButton = AddCloseButton(panel, "closeButton"),

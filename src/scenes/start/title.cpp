@@ -15,7 +15,7 @@ namespace plumopal {
 namespace {
 
 /// Small enough for the plume to stay below the logo.
-constexpr float kPlumoScale = 0.84f;
+constexpr float kPlumoScale = 0.82f;
 
 /// Keeps the whole stage in view across, whatever the window's shape.
 class StageCamera : public Component {
@@ -40,11 +40,12 @@ Animator& AddPerformer(Object& anchor) {
 
 void AddStarShower(Object& anchor) {
   Object& source = anchor.AddChild("stars");
-  source.SetLocalPosition({0, 0.5f, -0.3f});
+  source.SetLocalPosition({0, 0.5f, -0.55f});
   source.Add<ParticleSystem>({.texture = "Particles/star",
                               .burst = 44,
-                              .shapeSize = Vec3(0.5f),
-                              .spread = 80,
+                              .shapeSize = Vec3(0.3f),
+                              .direction = {0, 0.95f, -0.3f},
+                              .spread = 65,
                               .life = {0.8f, 1.15f},
                               .speed = {3, 6.5f},
                               .gravity = 3,
@@ -55,8 +56,6 @@ void AddStarShower(Object& anchor) {
                               .sizeOverLife = {0.3f, 1, 1, 0.8f, 0}});
 }
 
-}  // namespace
-
 Object& AddStage(Object& scene) {
   Object& stage = AddModel(scene, "Rooms/stage");
   Object& view = stage.Find("cameraAnchor");
@@ -65,12 +64,14 @@ Object& AddStage(Object& scene) {
   return stage;
 }
 
+}  // namespace
+
 Title AddTitle(Object& scene, bool isOpening) {
   Object& anchor = AddStage(scene).Find("petAnchor");
   if (isOpening) AddStarShower(anchor);
 
   Canvas& canvas = AddCanvas(scene, "Canvas");
-  AddLogo(canvas, At(Anchor::Center, {0, 245}, {830, 200}), isOpening);
+  AddLogo(canvas, At(Anchor::Center, {0, 232}, {830, 200}), isOpening);
   ProgressBar& bar = AddProgressBar(canvas, "loadProgress", At(Anchor::Bottom, {0, 36}, {520, 48}), BarLook());
   return {.canvas = canvas, .loadProgress = bar, .plumo = AddPerformer(anchor)};
 }

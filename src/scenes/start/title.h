@@ -16,7 +16,4 @@ struct Title {
 /// An `isOpening` title drops its letters in under a shower of stars.
 Title AddTitle(Object& scene, bool isOpening);
 
-/// The empty stage with its camera.
-Object& AddStage(Object& scene);
-
 }  // namespace plumopal
