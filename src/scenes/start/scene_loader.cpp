@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "core/plumo_scene_manager.h"
-#include "scenes/kit/style.h"
+#include "scenes/kit/window_frame.h"
 #include "scenes/start/start_up.h"
 
 namespace plumopal {
@@ -26,7 +26,7 @@ void BuildSceneLoader(Object& root) {
   root.Add<PlumoSceneManager>({
       .overlay = canvas.Owner(),
       .slider = AddProgressBar(canvas, "slider", At(Anchor::Center, {0, -180}, {460, 48}), BarLook()),
-      .animator = Animate(canvas.Owner(), "Animators/scene_fade"),
+      .animator = AnimateUi(canvas, "scene_fade"),
   });
 }
 
