@@ -26,6 +26,8 @@ const RoomLayout kRooms[] = {
       "flags", "garland", "ball"},
      {"wardrobe", "slotMachine", "noticeBoard", "spider", "pumpkinTop", "plant", "blocks"}},
     {"bedroom", {"kitchenDoor", "sleepButtons"}, {}},
+    {"kitchen", {"livingroomDoor", "fridge"}, {}},
+    {"bathroom", {"livingroomDoor", "toiletDoor", "sponge", "toothBrush"}, {}},
 };
 
 constexpr Color kVoid{1, 0, 1, 1};
