@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "core/audio/sound_manager.h"
@@ -28,7 +29,7 @@ constexpr float kMouthReach = 100;
 constexpr float kGlideRate = 18;
 
 /// One for all plates, so that a single press ends the tip for good.
-RunLocal<bool> _canShowTip;
+RunLocal<Observable<bool>> _canShowTip;
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void FoodItem::Set(const MFoodItem& model) {
   _model = &model;
   _goal = _originPos = Owner().Position();
   _image->SetSprite(model.SpritePath());
-  _image->Owner().SetActive(true);
+  ShowFood(true);
   _btn->Owner().SetActive(false);
 }
 
@@ -51,64 +52,75 @@ void FoodItem::Destroy() {
   _model = nullptr;
   _isEat = false;
   OnEat = nullptr;
-  _image->Owner().SetActive(false);
+  ShowFood(false);
   Owner().SetPosition(_originPos);
   _btn->Owner().SetActive(GameManager::MainTutorial().IsFinished());
 }
 
 int FoodItem::Energy() const { return _model->Energy; }
 
-void FoodItem::OnCreate() {
-  _animator->OnEvent(*this, "eaten", [this] { Destroy(); });
+void FoodItem::OnCreate() { ShowFood(false); }
+
+void FoodItem::ShowFood(bool isShown) {
+  _image->Owner().SetActive(isShown);
+  Element::Of(Owner()).SetPassThrough(!isShown);
 }
 
 void FoodItem::OnStart() {
   if (!GameManager::MainTutorial().IsFinished()) return;
-  *_canShowTip = true;
+  _canShowTip->Set(true);
+  _canShowTip->Changed().Subscribe(*this, [this](bool) { _btnAnimator->SetBool(kCanPlay, false); });
   NeedsManager::Hungry().IsCritical.Subscribe(*this, [this](bool isCritical) {
     if (isCritical) TimeController::SetTimer(*this, {.timeSpan = TIP_DELAY, .onCompleted = [this] { DisplayTip(); }});
   });
-  _btn->Clicked().Subscribe(*this, [this] { HideTip(); });
+  _btn->Clicked().Subscribe(*this, [] { _canShowTip->Set(false); });
 }
 
 void FoodItem::DisplayTip() {
-  if (*_canShowTip) _btnAnimator->SetBool(kCanPlay, true);
-}
-
-void FoodItem::HideTip() {
-  *_canShowTip = false;
-  _btnAnimator->SetBool(kCanPlay, false);
+  if (_canShowTip->Value()) _btnAnimator->SetBool(kCanPlay, true);
 }
 
 void FoodItem::OnFrame() {
   if (!IsSetted()) return;
   if (_isTaken) {
-    Owner().SetPosition(PlaceAt(Input::PointerPosition()));
-    PlayerController::Instance().LookTo(Owner().Position());
+    FollowPointer();
+  } else if (_isEat && _animator->IsInState("eaten")) {
+    Destroy();
   } else {
     Owner().SetPosition(Lerp(Owner().Position(), _goal, Time::Delta() * kGlideRate));
   }
 }
 
+void FoodItem::FollowPointer() {
+  const Vec2 pointer = Input::PointerPosition();
+  Owner().SetPosition(PlaceAt(pointer));
+  // The room is laid out so that this depth is a little in front of the pet.
+  PlayerController& player = PlayerController::Instance();
+  player.LookTo(Camera::Main()->ScreenToWorld(pointer, player.Owner().Position().z));
+}
+
 void FoodItem::OnPointerDown(const Press& /*press*/) {
   if (!IsInteractable()) return;
-  _isTaken = true;
-  _animator->SetBool(kIsTaken, true);
-  PlayerController::Instance().CanLook(true);
+  SetTaken(true);
   SoundManager::StopSfx();
 }
 
 void FoodItem::OnPointerUp(const Press& press) {
   if (!_isTaken) return;
-  _isTaken = false;
-  _animator->SetBool(kIsTaken, false);
-  PlayerController::Instance().CanLook(false);
-
-  _isEat = IsOverMouth(press.position) && OnEat && OnEat(*_model);
+  SetTaken(false);
+  _isEat = IsOverMouth(press.position) && OnEat(*_model);
   if (!_isEat) return;
   _goal = PlaceAt(Camera::Main()->WorldToScreen(_mouth->Owner().Position()));
   _animator->SetTrigger(AnimatorKeys::onEatId);
   DailyTaskProgressTracker::AddProgress(*_model);
+}
+
+void FoodItem::SetTaken(bool isTaken) {
+  _isTaken = isTaken;
+  _animator->SetBool(kIsTaken, isTaken);
+  // In the hand it passes over the other plates.
+  Owner().GetInParents<Canvas>()->SetSortOrder(isTaken ? 1 : 0);
+  PlayerController::Instance().CanLook(isTaken);
 }
 
 bool FoodItem::IsOverMouth(Vec2 screenPoint) const {

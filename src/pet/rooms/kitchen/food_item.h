@@ -21,6 +21,7 @@ class FoodItem final : public Component, public PointerHandler {
     Ref<Button> btn;
     Ref<Animator> btnAnimator;
     Ref<Image> image;
+    /// Ends a meal in its state "eaten".
     Ref<Animator> animator;
     /// Where the food has to be let go.
     Ref<Collider> mouth;
@@ -51,8 +52,10 @@ class FoodItem final : public Component, public PointerHandler {
   void OnPointerUp(const Press& press) override;
   bool IsInteractable() const override { return IsSetted() && !_isEat; }
 
+  void ShowFood(bool isShown);
   void DisplayTip();
-  void HideTip();
+  void SetTaken(bool isTaken);
+  void FollowPointer();
   bool IsOverMouth(Vec2 screenPoint) const;
   /// The point of the food's own plane that is seen there.
   Vec3 PlaceAt(Vec2 screenPoint) const;
@@ -65,7 +68,7 @@ class FoodItem final : public Component, public PointerHandler {
 
   const MFoodItem* _model = nullptr;
   Vec3 _originPos;
-  /// Where it glides to: the plate, the finger or the mouth.
+  /// Where it glides to: the plate or the mouth.
   Vec3 _goal;
   bool _isTaken = false;
   bool _isEat = false;

@@ -24,6 +24,7 @@ namespace {
 using LocalizationUtil::Tr;
 
 constexpr std::size_t kTutorialPlate = 1;
+constexpr char kIsOpened[] = "IsOpened";
 constexpr char kNoMoneyReport[] = "foodLockedNoMoney";
 
 std::string PlateKey(std::size_t index) { return fmt::format("plate_{}", index); }
@@ -42,6 +43,7 @@ const MFoodItem* FindFood(std::string_view id) {
 KitchenHandler::KitchenHandler(Setup setup)
     : _livingroomDoor(setup.livingroomDoor),
       _fridge(setup.fridge),
+      _trayAnimator(setup.trayAnimator),
       _plates(std::move(setup.plates)),
       _hand(setup.hand),
       _handAnim(setup.handAnim) {}
@@ -52,7 +54,7 @@ int KitchenHandler::FoodCompare(const MFoodItem& left, const MFoodItem& right) {
 }
 
 void KitchenHandler::OnStart() {
-  _livingroomDoor->OnClick().Subscribe(*this, [] { GameManager::LoadScene(SceneName::LIVINGROOM); });
+  _livingroomDoor->OnClick.Subscribe(*this, [] { GameManager::LoadScene(SceneName::LIVINGROOM); });
   for (const Ref<PlateController>& plate : _plates) {
     plate->OnAddBtnClick.Subscribe(*this, [this](const PlateController& asker) { OnOpenDoor(asker); });
   }
@@ -101,6 +103,7 @@ void KitchenHandler::OnOpenDoor(const PlateController& plate) {
   if (_fridge->IsOpened() || _fridge->IsAnimated()) return;
   _startIndex = std::ranges::find(_plates, &plate, &Ref<PlateController>::Get) - _plates.begin();
   _fridge->OpenFridgeDoor();
+  _trayAnimator->SetBool(kIsOpened, true);
   for (const Ref<PlateController>& each : _plates) each->SetIsBtnActive(false);
   PlayerController::Instance().LookToFridge(true);
 }
@@ -108,6 +111,7 @@ void KitchenHandler::OnOpenDoor(const PlateController& plate) {
 void KitchenHandler::OnCloseDoor() {
   if (!_fridge->IsOpened() || _fridge->IsAnimated()) return;
   _fridge->CloseFridgeDoor();
+  _trayAnimator->SetBool(kIsOpened, false);
   for (const Ref<PlateController>& plate : _plates) plate->SetIsBtnActive(plate->IsEmpty());
   PlayerController::Instance().LookToFridge(false);
   _fridge->Destroy();

@@ -20,6 +20,8 @@ class KitchenHandler final : public Component {
   struct Setup {
     Ref<InputController> livingroomDoor;
     Ref<FridgeController> fridge;
+    /// Shows the plates beside the open fridge.
+    Ref<Animator> trayAnimator;
     /// At least three; the tutorial's meal is served on the second.
     std::vector<Ref<PlateController>> plates;
     Ref<Object> hand;
@@ -55,6 +57,7 @@ class KitchenHandler final : public Component {
 
   Ref<InputController> _livingroomDoor;
   Ref<FridgeController> _fridge;
+  Ref<Animator> _trayAnimator;
   std::vector<Ref<PlateController>> _plates;
   Ref<Object> _hand;
   Ref<Animator> _handAnim;
