@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "core/constants/scene_name.h"
 #include "scenes/bedroom.h"
+#include "scenes/kitchen/kitchen.h"
 #include "scenes/living_room.h"
 #include "scenes/start/start_up.h"
 
@@ -12,6 +13,7 @@ void StartGame() {
   Scenes::Define({SceneName::START, BuildStartScreen});
   Scenes::Define({SceneName::SPLASH, BuildSplash});
   Scenes::Define(LivingRoomScene());
+  Scenes::Define(KitchenScene());
   Scenes::Define(BedroomScene());
   Scenes::Load(SceneName::START);
 }

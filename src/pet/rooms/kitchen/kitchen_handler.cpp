@@ -61,7 +61,6 @@ void KitchenHandler::OnStart() {
   FillFridge();
   RestorePlates();
   ShowTutorial();
-  GetFreeFood();
 }
 
 void KitchenHandler::OnFrame() {
@@ -97,8 +96,6 @@ void KitchenHandler::ShowTutorial() {
   if (_plates[kTutorialPlate]->IsEmpty() && !foods.empty()) AddToPlate(foods.front());
 }
 
-void KitchenHandler::GetFreeFood() {}
-
 void KitchenHandler::OnOpenDoor(const PlateController& plate) {
   if (_fridge->IsOpened() || _fridge->IsAnimated()) return;
   _startIndex = std::ranges::find(_plates, &plate, &Ref<PlateController>::Get) - _plates.begin();
@@ -124,7 +121,6 @@ void KitchenHandler::AddFood(const MFoodItem& model) {
     AddToPlate(model);
   } else if (IsLocked(model)) {
     AnalyticsManager::ModalOpened("foodLockedLowLevel");
-    ShowModal(Tr("levelRequired", {}, model.Level) + "\n" + Tr("wantWait"), model, model.IgnoreLevelPrice().Value);
   } else {
     BuyFood(model);
   }
@@ -136,20 +132,7 @@ void KitchenHandler::BuyFood(const MFoodItem& model) {
     AddToPlate(model);
   } else if (model.Currency != ECurrency::PREMIUM) {
     AnalyticsManager::ModalOpened(kNoMoneyReport);
-    ShowModal(Tr("needMoney") + "\n" + Tr("buyForPrem"), model, model.PremiumPrice);
   }
-}
-
-void KitchenHandler::ShowModal(const std::string& msg, const MFoodItem& model, int price) {
-  // The window outlives the room.
-  BuyRejectWindow::ShowStatic(msg, price, [kitchen = Ref<KitchenHandler>(this), &model, price] {
-    if (!kitchen || !kitchen->HasEmptyPlate()) return;
-    if (GameManager::Profile().Buy(ECurrency::PREMIUM, price)) {
-      kitchen->AddToPlate(model);
-    } else {
-      AnalyticsManager::ModalOpened(kNoMoneyReport);
-    }
-  });
 }
 
 void KitchenHandler::AddToPlate(const MFoodItem& model) {
