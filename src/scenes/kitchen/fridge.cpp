@@ -66,7 +66,8 @@ void BuildShelf(Object& shelf, const std::shared_ptr<const Material>& material) 
     anchor.SetActive(false);  // The cell is the one to answer to the name.
     return AddCell(shelf, name, shelf.ToLocal(anchor.Position()));
   };
-  shelf.Add<FridgeSegmentController>({.leftItem = addCell("leftItem"), .rightItem = addCell("rightItem")});
+  FridgeFoodItem& first = addCell("rightItem");
+  shelf.Add<FridgeSegmentController>({.leftItem = addCell("leftItem"), .rightItem = first});
 }
 
 /// Keeps the shelves inside the cabinet, however far they are scrolled.

@@ -18,6 +18,7 @@
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/needs/needs_manager.h"
 #include "pet/player_controller.h"
+#include "pet/rooms/kitchen/food_picture.h"
 
 namespace plumopal {
 namespace {
@@ -43,7 +44,7 @@ FoodItem::FoodItem(const Setup& setup)
 void FoodItem::Set(const MFoodItem& model) {
   _model = &model;
   _goal = _originPos = Owner().Position();
-  _image->SetSprite(model.SpritePath());
+  _image->SetSprite(FoodPicture(model.Id));
   ShowFood(true);
   _btn->Owner().SetActive(false);
 }

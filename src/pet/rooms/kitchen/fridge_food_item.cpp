@@ -10,6 +10,7 @@
 #include "core/model/pet_records.h"
 #include "core/state/inventory.h"
 #include "core/state/profile.h"
+#include "pet/rooms/kitchen/food_picture.h"
 
 namespace plumopal {
 namespace {
@@ -32,7 +33,7 @@ FridgeFoodItem::FridgeFoodItem(const Setup& setup)
 
 void FridgeFoodItem::Set(const MFoodItem& model) {
   _model = &model;
-  _image->SetSprite(model.SpritePath());
+  _image->SetSprite(FoodPicture(model.Id));
   _icon->SetSprite(kCurrencyIcons.at(static_cast<std::size_t>(model.Currency)));
   _label->SetValue(std::to_string(model.Price));
   _level->SetValue(std::to_string(model.Level));

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "pet/rooms/kitchen/food_picture.h"
 #include "pet/rooms/kitchen/plate_controller.h"
 
 namespace plumopal {
@@ -26,7 +27,7 @@ void PlatePreview::OnFrame() {
 void PlatePreview::ShowFood() {
   _shownId = _plate->FoodId;
   _food->Owner().SetActive(!_shownId.empty());
-  if (!_shownId.empty()) _food->SetSprite("StoreIcons/food/" + _shownId);
+  if (!_shownId.empty()) _food->SetSprite(FoodPicture(_shownId));
 }
 
 }  // namespace plumopal
