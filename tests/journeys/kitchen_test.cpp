@@ -80,10 +80,11 @@ TEST_F(KitchenJourney, BuysAFoodThatWaitsOnItsPlateAcrossARestartAndFeedsItOnce)
   Enter();
   ASSERT_THAT(Plates(), ElementsAre("", "", "banana"));
 
+  const float before = Hunger();
   player->Drag("FoodItem", "Mouth");
   player->Tap("Mouth");  // On the food, which has not vanished yet.
   player->Wait(1);
-  EXPECT_NEAR(Hunger(), 60, 0.5);
+  EXPECT_NEAR(Hunger(), before + 20, 0.5);
   EXPECT_THAT(Plates(), ElementsAre("", "", ""));
   EXPECT_FALSE(Prefs().HasKey("plate_2"));
   EXPECT_EQ(Prefs().GetInt("EAT_banana_AMOUNT"), 1);

@@ -20,14 +20,14 @@ constexpr float kUnit = 0.002f;
 constexpr float kOpeningWidth = 550;
 /// In metres: keeps the shelves' rails behind the price tags.
 constexpr float kShelfSetBack = 0.01f;
-constexpr Vec2 kPictureSize{168, 168};
+constexpr Vec2 kPictureSize{160, 160};
 
 /// `foot` is where the food stands, from the middle of the shelf.
 FridgeFoodItem& AddCell(Object& shelf, std::string name, Vec2 foot) {
   Element& cell = AddPanel(shelf, std::move(name), At(Anchor::Center, foot + Vec2(0, 50), {230, 210}));
   cell.Owner().SetActive(false);
-  Button& picture = WithSound(AddButton(cell, "imageButton", At(Anchor::Top, {0, 4}, kPictureSize)));
-  Image& image = AddImage(picture, "image", Stretch(), Icon({}));
+  Button& picture = WithSound(AddButton(cell, "imageButton", Stretch()));
+  Image& image = AddImage(picture, "image", At(Anchor::Top, {0, 6}, kPictureSize), Icon({}));
 
   Button& tag = WithSound(AddButton(cell, "button", At(Anchor::Bottom, {}, {150, 66})));
   Image& face = AddImage(tag, "face", Sized({}), Icon("Kitchen/price_tag"));
@@ -36,10 +36,10 @@ FridgeFoodItem& AddCell(Object& shelf, std::string name, Vec2 foot) {
   price.bold = true;
   Text& label = AddText(face, "label", Stretch({50, 16, 4, 6}), price);
 
-  Image& free = AddImage(cell, "free", At(Anchor::Bottom, {}, {68, 68}), Icon("Ui/round_lime"));
+  Image& free = AddImage(picture, "free", At(Anchor::Bottom, {}, {68, 68}), Icon("Ui/round_lime"));
   Text& count = AddText(free, "count", Stretch({10, 10, 8, 10}), TitleText({}, 34));
 
-  Image& lock = AddImage(picture, "lock", At(Anchor::Right, {40, -14}, {92, 92}), Icon("Kitchen/level_lock"));
+  Image& lock = AddImage(picture, "lock", At(Anchor::Right, {10, 6}, {92, 92}), Icon("Kitchen/level_lock"));
   Text& level = AddText(lock, "level", Stretch({16, 16, 38, 6}), TitleText({}, 32));
   return cell.Owner().Add<FridgeFoodItem>({.image = image,
                                            .imageButton = picture,

@@ -18,6 +18,9 @@ namespace plumopal {
 namespace {
 
 constexpr char kModel[] = "Rooms/kitchen";
+// From the pet's feet, in metres.
+constexpr Vec3 kBeforeTheMouth{0, 0.68f, 0.6f};
+constexpr Vec3 kBehindTheHead{0, 1, -0.3f};
 
 ParticleSettings Crumbs(int count) {
   return {.texture = "Particles/crumb",
@@ -37,22 +40,23 @@ ParticleSettings Crumbs(int count) {
 ParticleSettings Hearts() {
   return {.texture = "Particles/heart",
           .playsOnEnable = false,
-          .burst = 7,
-          .shapeSize = {1.3f, 0.2f, 0.1f},
-          .spread = 50,
+          .burst = 12,
+          .shapeSize = {1.2f, 0.3f, 0.1f},
+          .spread = 85,
           .life = {0.9f, 1.3f},
-          .speed = {0.6f, 1.2f},
-          .drag = 1,
+          .speed = {1.6f, 2.6f},
+          .gravity = -0.5f,
+          .drag = 2.5f,
           .angle = {-20, 20},
-          .size = {0.13f, 0.22f},
+          .size = {0.17f, 0.28f},
           .colors = {Color::Hex(0xFF86A6), Color::Hex(0xFF6B8B)},
           .sizeOverLife = {0.2f, 1, 1, 1, 0.6f}};
 }
 
-/// Bursts in front of the pet's mouth at each such beat of its performances.
-void AddMealEffect(const Pet& pet, const std::string& beat, ParticleSettings settings) {
+/// Bursts at each such beat of the pet's performances.
+void AddMealEffect(const Pet& pet, const std::string& beat, const Vec3& place, ParticleSettings settings) {
   Object& source = pet.object.AddChild(beat);
-  source.SetLocalPosition({0, 0.68f, 0.6f});
+  source.SetLocalPosition(place);
   ParticleSystem& particles = source.Add<ParticleSystem>(std::move(settings));
   pet.animator.OnEvent(particles, beat, [&particles] { particles.Play(); });
 }
@@ -63,14 +67,15 @@ void BuildKitchen(Object& scene) {
   Camera& camera = AddStillCamera(room);
 
   const Pet pet = AddPet(room.Find("petAnchor"));
-  AddMealEffect(pet, "chomp", Crumbs(18));
-  AddMealEffect(pet, "chew", Crumbs(5));
-  AddMealEffect(pet, "yum", Hearts());
+  AddMealEffect(pet, "chomp", kBeforeTheMouth, Crumbs(18));
+  AddMealEffect(pet, "chew", kBeforeTheMouth, Crumbs(5));
+  AddMealEffect(pet, "yum", kBehindTheHead, Hearts());
 
   std::vector<Ref<PlateController>> plates;
   for (Object* anchor : room.FindAll("plates")) {
     plates.emplace_back(AddPlate(*anchor, *pet.object.Find("Mouth").Get<Collider>()));
   }
+  PointToPlates(HotSpot(room.Find("fridge"), "plate"), plates);
   Animator& hand = AddFeedingHand(room.Find("handAnchor"));
   room.Add<KitchenHandler>({
       .livingroomDoor = HotSpot(room.Find("livingroomDoor"), "door_open"),

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "core/ui/input_controller.h"
 #include "pet/rooms/kitchen/food_item.h"
 #include "pet/rooms/kitchen/plate_controller.h"
 #include "pet/rooms/kitchen/plate_preview.h"
@@ -18,7 +19,8 @@ constexpr Vec2 kAddButtonSize{92, 92};
 
 /// Faces the camera, and shows in front of the table and the pet.
 Canvas& AddTableCanvas(Object& anchor, int sortOrder = 0) {
-  Canvas& canvas = AddWorldCanvas(anchor, "canvas", {.unit = kTableUnit, .sortOrder = sortOrder, .isDepthTested = false});
+  Canvas& canvas =
+      AddWorldCanvas(anchor, "canvas", {.unit = kTableUnit, .sortOrder = sortOrder, .isDepthTested = false});
   canvas.Owner().SetRotation(AngleAxis(180, kUp));
   return canvas;
 }
@@ -48,6 +50,15 @@ PlateController& AddPlate(Object& anchor, Collider& mouth) {
       .mouth = mouth,
   });
   return anchor.Add<PlateController>({.addBtn = add, .foodItem = food});
+}
+
+void PointToPlates(InputController& hotSpot, const std::vector<Ref<PlateController>>& plates) {
+  for (const Ref<PlateController>& plate : plates) {
+    Animator& button = *plate->Owner().Find("addBtn").Get<Animator>();
+    hotSpot.OnClick.Subscribe(button, [&button] {
+      if (button.IsRunning()) button.Play("beckon");
+    });
+  }
 }
 
 Animator& AddFeedingHand(Object& anchor) {

@@ -15,8 +15,8 @@ TEST(PlateController, CoinFoodGoesByItsLevelAndAnyOtherByItsEnergy) {
     float amount;
   };
   const Case cases[] = {
-      {ECurrency::NORMAL, 1, 1, 20},  {ECurrency::NORMAL, 3, 7, 8},    {ECurrency::NORMAL, 2, 9, 5},
-      {ECurrency::NORMAL, 10, 2, 100}, {ECurrency::NORMAL, 2, 0, 40},  {ECurrency::PREMIUM, 1, 20, 30},
+      {ECurrency::NORMAL, 1, 1, 20},   {ECurrency::NORMAL, 3, 7, 8},  {ECurrency::NORMAL, 2, 9, 5},
+      {ECurrency::NORMAL, 10, 2, 100}, {ECurrency::NORMAL, 2, 0, 40}, {ECurrency::PREMIUM, 1, 20, 30},
       {ECurrency::TICKET, 20, 1, 30},
   };
   for (const Case& row : cases) {

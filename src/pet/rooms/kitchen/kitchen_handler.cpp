@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/system/prefs.h"
+#include "core/audio/sound_manager.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
 #include "core/model/game_model.h"
@@ -26,6 +27,8 @@ using LocalizationUtil::Tr;
 constexpr std::size_t kTutorialPlate = 1;
 constexpr char kIsOpened[] = "IsOpened";
 constexpr char kNoMoneyReport[] = "foodLockedNoMoney";
+constexpr char kPaidSound[] = "Sounds/Ui/purchase";
+constexpr char kDeniedSound[] = "Sounds/Ui/denied";
 
 std::string PlateKey(std::size_t index) { return fmt::format("plate_{}", index); }
 
@@ -129,8 +132,11 @@ void KitchenHandler::AddFood(const MFoodItem& model) {
 void KitchenHandler::BuyFood(const MFoodItem& model) {
   if (GameManager::Profile().Buy(model.Currency, model.Price)) {
     AnalyticsManager::SpendVirtualCurrency("food", model.Id, model.Currency, model.Price);
+    SoundManager::PlaySfxSecondary(kPaidSound);
     AddToPlate(model);
-  } else if (model.Currency != ECurrency::PREMIUM) {
+  } else if (model.Currency == ECurrency::PREMIUM) {
+    SoundManager::PlaySfxSecondary(kDeniedSound);
+  } else {
     AnalyticsManager::ModalOpened(kNoMoneyReport);
   }
 }
