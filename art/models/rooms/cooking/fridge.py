@@ -19,7 +19,9 @@ SHELF_HEIGHT, SHELF_DEPTH = 0.45, 0.34
 
 def fridge(room):
     cabinet(room)
-    room.prop("fridgeDoor", door(), (-WIDTH / 2, -0.02, MIDDLE), moves=True, look=material("Enamel", gloss=0.5))
+    hinge = (-WIDTH / 2, -0.02, MIDDLE)
+    swinging = room.prop("fridgeDoor", door(), hinge, moves=True, look=material("Enamel", gloss=0.5))
+    room.prop("doorLining", door_lining(), hinge, parent=swinging, look=room.glow_material)
     room.hot_spot("fridge", (0, DEPTH / 2, MIDDLE), (WIDTH, DEPTH, HEIGHT), tag="Fridge")
     room.anchor("fridgeShelves", (0, 0.04, MIDDLE), innerHeight=INNER_HEIGHT)
     distance = INNER_WIDTH / SCREEN_SHARE / 2 / np.tan(np.radians(room.view.fov / 2))
@@ -74,10 +76,20 @@ def door_front(mesh):
         mesh.box((0, 0, z), (0.6, 0.04, 0.035), "cream", 0.015)
 
 
+def door_lining():
+    """Drawn unlit, as if in the fridge's own light."""
+    mesh = Mesh()
+    insets = ((0, ENAMEL), (0.1, "#84E4D8"), (0.12, "white"), (0.2, "white"), (0.24, "#B4E0F4"), (0.7, "#E4F7FF"))
+    sections = [(WIDTH - inset, HEIGHT - inset, CORNER - inset / 3, 0) for inset, _ in insets] + [(0, 0, 0, 0)]
+    shades = np.array([rgb(shade) for _, shade in insets] + [rgb("#F2FCFF")])
+    with mesh.at((WIDTH / 2, 0, 0), (0, 0, 180)):
+        fixtures.loft(mesh, (0, 0, 0), sections, shades[:, None])
+    return mesh
+
+
 def door_racks(mesh):
-    mesh.badge((0, 0, 0), outlines.rounded_rectangle(WIDTH, HEIGHT, CORNER, 6), "#F2FCFF", 0.01)
     for row, z in enumerate((-0.6, -0.1, 0.4)):
-        mesh.box((0, -0.05, z), (1, 0.12, 0.13), "sky", 0.03)
+        mesh.box((0, -0.05, z), (1, 0.12, 0.13), "aqua", 0.05)
         for column, x in enumerate((-0.33, -0.11, 0.11, 0.33)):
             with mesh.at((x, -0.05, z), scale=(1, 0.5, 1)):
                 fixtures.jar(mesh, (0, 0, 0), 0.25 + 0.05 * (column % 2), decor.BOOK_COLOURS[(row * 3 + column) % 7])

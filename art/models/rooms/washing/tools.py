@@ -4,10 +4,9 @@ import numpy as np
 from kit import outlines
 from kit.maths import around, bezier
 from kit.mesh import Mesh
-from kit.palette import blend
 from models.rooms import decor
 
-SHOWER_TILT = 28  # Towards the camera, so that its holes show.
+SHOWER_TILT = 34  # Towards the camera, so that its holes show.
 
 
 def sponge():
@@ -48,11 +47,11 @@ def shower():
     mesh = Mesh()
     mesh.rod(bezier([(0, 0.05, 0.1), (0, 0.2, 0.4), (0, 0.2, 1.8)], np.linspace(0, 1, 8)), 0.04, "teal")
     with mesh.at(rot=(-SHOWER_TILT, 0, 0)):
-        mesh.lathe((0, 0, 0), [(0, -0.02), (0.2, -0.01), (0.24, 0.03)], "butter")
+        mesh.lathe((0, 0, 0), [(0, -0.02), (0.2, -0.01), (0.24, 0.03)], "#FFF0A0")
         mesh.lathe((0, 0, 0), [(0.24, 0.03), (0.2, 0.11), (0.07, 0.18), (0.04, 0.24)], "teal")
         for angle in around(10):
             mesh.ball((0.3 * np.cos(angle), 0.3 * np.sin(angle), 0.02), (0.13, 0.095, 0.035),
-                      blend("blush", "white", 0.15), (0, 0, np.degrees(angle)), 10)
+                      "#FFC2DA", (0, 0, np.degrees(angle)), 10)
             for reach in (0.08, 0.16):
                 mesh.ball((reach * np.cos(angle), reach * np.sin(angle), -0.015), 0.014, "teal_deep", n=6)
     return mesh
