@@ -1,0 +1,37 @@
+#include "pet/rooms/bathroom/tool_glide.h"
+
+#include <cmath>
+
+#include "engine/scene/object.h"
+#include "engine/time/time.h"
+
+namespace plumopal {
+namespace {
+
+// The rates at which the gap closes, a second.
+constexpr float kHeldRate = 30;
+constexpr float kReturnRate = 11;
+
+/// Degrees for each metre that it trails sideways.
+constexpr float kLean = 260;
+constexpr float kMaxLean = 22;
+
+}  // namespace
+
+void ToolGlide::OnStart() {
+  _position = Owner().ToWorld(_tip);
+  _rotation = Owner().Rotation();
+}
+
+void ToolGlide::OnFrame() {
+  const Object& body = *Owner().Parent();
+  const Vec3 goal = _isHeld ? body.Position() : body.ToWorld(_tip);
+  const float lean = std::clamp((_position.x - goal.x) * kLean, -kMaxLean, kMaxLean);
+  const float share = 1 - std::exp(-(_isHeld ? kHeldRate : kReturnRate) * Time::Delta());
+  _position = Lerp(_position, goal, share);
+  _rotation = Slerp(_rotation, AngleAxis(lean, kForward) * (_isHeld ? _heldRotation : body.Rotation()), share);
+  Owner().SetRotation(_rotation);
+  Owner().SetPosition(_position - _rotation * _tip);
+}
+
+}  // namespace plumopal
