@@ -8,6 +8,8 @@ VARYING vec3 light;
 // 0 where the surface faces the eye, 1 on its outline.
 VARYING float grazing;
 VARYING vec2 fuzzPlace;
+// In the rest pose, seen from the front.
+VARYING vec2 restPlace;
 
 #ifdef VERTEX
 // Tufts to a metre, across and along the way they lie.
@@ -17,6 +19,7 @@ void main() {
   Vertex vertex = PlaceVertex();
   light = SoftLight(vertex.normal, 0.7);
   grazing = 1.0 - abs(dot(vertex.normal, normalize(eye - vertex.position)));
+  restPlace = inPosition.xy;
   // From the rest pose, so that the fuzz stays on the skin.
   fuzzPlace = vec2(inPosition.x + inPosition.z * inNormal.x * -0.9, inPosition.y - inPosition.z * inNormal.y * 0.9) * kFuzzDensity;
 }

@@ -24,7 +24,10 @@ SkinnedMeshUvTest::SkinnedMeshUvTest(Setup setup)
       _audioSource(setup.audioSource),
       _targetRt(std::move(setup.targetRt)) {}
 
-void SkinnedMeshUvTest::Clear() { _targetRt->Clear(kTransparent); }
+void SkinnedMeshUvTest::Clear() {
+  _targetRt->Clear(kTransparent);
+  _hasFoam = false;
+}
 
 void SkinnedMeshUvTest::OnFrame() {
   _brush->SetActive(false);
@@ -44,6 +47,7 @@ std::optional<RayHit> SkinnedMeshUvTest::TouchSkin() {
 }
 
 void SkinnedMeshUvTest::Stamp(const RayHit& hit) {
+  _hasFoam = true;
   _brush->SetActive(true);
   _brush->SetLocalPosition({hit.uv2 - 0.5f, _brush->LocalPosition().z});
   _onFoamDraw.Raise(hit.point);

@@ -42,6 +42,7 @@ class SkinnedMeshUvTest final : public Component {
 
   /// Wipes all foam off.
   void Clear();
+  bool HasFoam() const { return _hasFoam; }
 
   // Both carry the point that is touched.
   const Event<Vec3>& OnFoamDraw() const { return _onFoamDraw; }
@@ -66,6 +67,7 @@ class SkinnedMeshUvTest final : public Component {
   Event<Vec3> _onFoamSound;
 
   Vec3 _lastPosition;
+  bool _hasFoam = false;
 };
 
 }  // namespace plumopal

@@ -19,19 +19,20 @@ constexpr float kMaxLean = 22;
 }  // namespace
 
 void ToolGlide::OnStart() {
-  _position = Owner().ToWorld(_tip);
+  _position = Owner().Position();
   _rotation = Owner().Rotation();
 }
 
 void ToolGlide::OnFrame() {
   const Object& body = *Owner().Parent();
-  const Vec3 goal = _isHeld ? body.Position() : body.ToWorld(_tip);
+  const Vec3 goal = body.Position();
   const float lean = std::clamp((_position.x - goal.x) * kLean, -kMaxLean, kMaxLean);
   const float share = 1 - std::exp(-(_isHeld ? kHeldRate : kReturnRate) * Time::Delta());
   _position = Lerp(_position, goal, share);
   _rotation = Slerp(_rotation, AngleAxis(lean, kForward) * (_isHeld ? _heldRotation : body.Rotation()), share);
   Owner().SetRotation(_rotation);
-  Owner().SetPosition(_position - _rotation * _tip);
+  Owner().SetPosition(_position);
+  Owner().SetLocalScale(Lerp(Owner().LocalScale(), Vec3(_isHeld ? _heldScale : 1), share));
 }
 
 }  // namespace plumopal

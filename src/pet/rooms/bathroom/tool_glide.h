@@ -11,11 +11,11 @@ class ToolGlide final : public Component {
   struct Setup {
     /// In the world, while it is held.
     Quat heldRotation;
-    /// The point of the tool that goes under the pointer, in its own space.
-    Vec3 tip;
+    /// Less than 1, so that it does not hide its own work.
+    float heldScale = 1;
   };
 
-  explicit ToolGlide(const Setup& setup) : _heldRotation(setup.heldRotation), _tip(setup.tip) {}
+  explicit ToolGlide(const Setup& setup) : _heldRotation(setup.heldRotation), _heldScale(setup.heldScale) {}
 
   void SetHeld(bool isHeld) { _isHeld = isHeld; }
 
@@ -24,9 +24,9 @@ class ToolGlide final : public Component {
   void OnFrame() override;
 
   Quat _heldRotation;
-  Vec3 _tip;
+  float _heldScale;
   bool _isHeld = false;
-  /// Of the tip, in the world.
+  /// In the world.
   Vec3 _position;
   Quat _rotation;
 };
