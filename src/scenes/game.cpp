@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "core/constants/scene_name.h"
+#include "scenes/bathroom/bathroom.h"
 #include "scenes/bedroom.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/living_room.h"
@@ -14,6 +15,7 @@ void StartGame() {
   Scenes::Define({SceneName::SPLASH, BuildSplash});
   Scenes::Define(LivingRoomScene());
   Scenes::Define(KitchenScene());
+  Scenes::Define(BathroomScene());
   Scenes::Define(BedroomScene());
   Scenes::Load(SceneName::START);
 }

@@ -6,10 +6,15 @@
 #include "engine/model/add_model.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/blob_shadow.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
 #include "core/audio/sound_manager.h"
 #include "core/constants/animator_keys.h"
 #include "core/ui/input_controller.h"
 #include "pet/player_controller.h"
+#include "pet/soilers.h"
 #include "pet/state_hooks.h"
 
 namespace plumopal {
@@ -46,6 +51,16 @@ Animator& AddPerformances(Object& plumo) {
   return animator;
 }
 
+/// Returns the fur.
+std::shared_ptr<Material> AddDirt(Object& plumo) {
+  const std::shared_ptr<Material> fur = CopyMaterialBelow(plumo, "Fur");
+  if (!fur) return nullptr;
+  fur->SetTexture("marks", Resources::Load<Texture>("Pet/coat_marks"));
+  plumo.Add<PlumoFurSoiler>(fur);
+  plumo.Add<PlumoTeethSoiler>(CopyMaterialBelow(plumo, "Teeth"));
+  return fur;
+}
+
 void ConnectTaps(Object& shape, PlayerController& controller, int zone) {
   shape.Add<InputController>().OnClick.Subscribe(controller, [&controller, zone] { controller.OnTap(zone); });
 }
@@ -64,7 +79,7 @@ Pet AddPet(Object& anchor) {
   });
   ConnectTaps(capsule, controller, kBodyZone);
 
-  Pet pet{plumo, animator, controller};
+  Pet pet{plumo, animator, controller, AddDirt(plumo)};
   for (int zone = 0; zone < std::ssize(kTapZones); ++zone) {
     for (Object* shape : plumo.FindAll(kTapZones[zone])) {
       ConnectTaps(*shape, controller, zone);

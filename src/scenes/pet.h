@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -8,6 +9,7 @@ namespace plumopal {
 
 class Animator;
 class Collider;
+class Material;
 class Object;
 class PlayerController;
 
@@ -17,10 +19,12 @@ struct Pet {
   Object& object;
   Animator& animator;
   PlayerController& controller;
+  /// This pet's own copy.
+  std::shared_ptr<Material> fur;
   std::vector<Ref<Collider>> tapZones;
 };
 
-/// Plumo as it lives in every room: with its performances, voice, shadow and tap zones.
+/// Plumo as it lives in every room: with its performances, voice, shadow, dirt and tap zones.
 Pet AddPet(Object& anchor);
 
 }  // namespace plumopal

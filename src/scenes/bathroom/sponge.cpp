@@ -1,5 +1,7 @@
 #include "scenes/bathroom/sponge.h"
 
+#include <array>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
@@ -27,9 +29,10 @@ namespace {
 
 /// Twenty strokes wash the dirtiest pet.
 constexpr float kStrokeSeconds = 0.25f;
+constexpr float kFadeSeconds = 0.15f;
 constexpr int kMaskSize = 256;
 /// As a share of the mask.
-constexpr float kStampSize = 0.13f;
+constexpr float kStampSize = 0.105f;
 
 struct Lather {
   SkinnedMeshUvTest& painter;
@@ -90,9 +93,8 @@ Lather AddLather(Object& room, const Pet& pet, const Tool& sponge) {
   sponge.dragger.OnRelease().Subscribe(painter, [&painter] { painter.SetEnabled(false); });
 
   const std::array squelches{HomeSound("foam_1"), HomeSound("foam_2"), HomeSound("foam_3")};
-  painter.OnFoamSound().Subscribe(sound, [&sound, squelches](const Vec3&) {
-    sound.PlayOneShot(Random::Shared().Pick(squelches));
-  });
+  painter.OnFoamSound().Subscribe(
+      sound, [&sound, squelches](const Vec3&) { sound.PlayOneShot(Random::Shared().Pick(squelches)); });
   FoamBubbleSystem& dollops = sponge.body.Add<FoamBubbleSystem>(
       {.protoBubble = BuildSoapDollop, .headBone = pet.object.Find("chest"), .maxBubbleCount = 16, .chance = 0.07f});
   painter.OnFoamDraw().Subscribe(dollops, [&dollops](const Vec3& point) { dollops.Emit(point); });
@@ -113,17 +115,17 @@ ShowerAppearingController& AddShower(Object& room, const Pet& pet, Dragger& spon
   AudioSource& water = SoundManager::AddEffectSource(shower);
 
   const Animator& animator = Animate(shower, "Animators/Home/shower");
-  animator.OnEvent(shower, "pour", [&, pet] {
+  animator.OnEvent(shower, "pour", [&] {
     spray.Play();
     splashes.Play();
     water.PlayOneShot(HomeSound("shower"));
-    Tickle(pet);
   });
-  animator.OnEvent(shower, "shine", [&shine, &painter = lather.painter] {
+  animator.OnEvent(shower, "tickle", [pet] { Tickle(pet); });
+  animator.OnEvent(shower, "shine", [&shine, &painter = lather.painter, pet] {
     painter.Clear();
     shine.Play();
     SoundManager::PlaySfxSecondary("Sounds/Ui/sparkle");
-    SoundManager::PlaySfx("Sounds/Plumo/yay");
+    if (!pet.animator.IsInState("relief")) pet.animator.Play("jump", kFadeSeconds);
   });
   animator.OnEvent(shower, "gone", [&] {
     shower.SetActive(false);

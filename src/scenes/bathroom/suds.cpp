@@ -80,13 +80,13 @@ ParticleSystem& AddShine(Object& parent, const Vec3& center, const Vec3& size, i
 ParticleSystem& AddSpray(Object& shower) {
   return AddEffect(shower, "spray", {0, -0.03f, 0.1f},
                    {.texture = "Particles/drop",
-                    .rate = 170,
+                    .rate = 220,
                     .duration = kShowerSeconds,
                     .shape = Shape::Disc,
-                    .shapeSize = {0.4f, 0, 0.2f},
-                    .direction = Normalized({0, -1, 0.42f}),
-                    .spread = 26,
-                    .life = {0.5f, 0.58f},
+                    .shapeSize = {0.5f, 0, 0.2f},
+                    .direction = Normalized({0, -1, 0.36f}),
+                    .spread = 34,
+                    .life = {0.52f, 0.6f},
                     .speed = {1.8f, 2.6f},
                     .gravity = 6,
                     .size = {0.05f, 0.1f}});

@@ -54,7 +54,7 @@ void AddPaste(const Tool& brush, Object& teeth, Scrubbing& scrubbing) {
 }
 
 void CelebrateCleanTeeth(Object& teeth) {
-  ParticleSystem& shine = AddShine(teeth, {0, 0, 0.5f}, {0.5f, 0.2f, 0}, 10);
+  ParticleSystem& shine = AddShine(teeth, {0, 0, 0.5f}, {0.75f, 0.3f, 0}, 10);
   NeedsManager::Teeth().Level.Changed().Subscribe(shine, [&shine](float level) {
     if (level < ANeed::MaxLevel) return;
     shine.Play();
@@ -66,7 +66,7 @@ void CelebrateCleanTeeth(Object& teeth) {
 
 void AddToothBrush(Object& room, const Pet& pet) {
   const Tool brush =
-      AddTool(room, "toothBrush", "tooth_brush", {.heldRotation = FromEuler({-25, 0, 12}), .heldScale = 0.75f});
+      AddTool(room, "toothBrush", "tooth_brush", {.heldRotation = FromEuler({-25, 0, -6}), .heldScale = 0.75f});
   Object& teeth = AddTeeth(pet.object);
   TeethBrushing& brushing = brush.body.Add<TeethBrushing>({
       .animator = pet.animator,

@@ -13,8 +13,8 @@ constexpr float kHeldRate = 30;
 constexpr float kReturnRate = 11;
 
 /// Degrees for each metre that it trails sideways.
-constexpr float kLean = 260;
-constexpr float kMaxLean = 22;
+constexpr float kLean = 200;
+constexpr float kMaxLean = 12;
 
 }  // namespace
 
