@@ -54,10 +54,12 @@ Animator& AddPerformances(Object& plumo) {
 /// Returns the fur.
 std::shared_ptr<Material> AddDirt(Object& plumo) {
   const std::shared_ptr<Material> fur = CopyMaterialBelow(plumo, "Fur");
-  if (!fur) return nullptr;
+  const std::shared_ptr<Material> teeth = CopyMaterialBelow(plumo, "Teeth");
+  // A damaged model has been reported, and the game goes on without it.
+  if (!fur || !teeth) return std::make_shared<Material>(Material::Setup{});
   fur->SetTexture("marks", Resources::Load<Texture>("Pet/coat_marks"));
   plumo.Add<PlumoFurSoiler>(fur);
-  plumo.Add<PlumoTeethSoiler>(CopyMaterialBelow(plumo, "Teeth"));
+  plumo.Add<PlumoTeethSoiler>(teeth);
   return fur;
 }
 

@@ -1,9 +1,11 @@
 #include "scenes/bathroom/bathroom.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/model/add_model.h"
 #include "engine/time/timers.h"
+#include "core/audio/sound_manager.h"
 #include "core/constants/scene_name.h"
 #include "core/ui/input_controller.h"
 #include "pet/player_controller.h"
@@ -36,6 +38,14 @@ void AddTubBubbles(Object& room) {
   });
 }
 
+/// With a source of its own, so that the pet's footsteps do not cut the flush short.
+Animator& AnimateDoor(Object& door) {
+  Animator& animator = Animate(door, "Animators/Home/toilet_door");
+  AudioSource& source = SoundManager::AddEffectSource(door);
+  animator.Events().Subscribe(source, [&source](const std::string& sound) { source.PlayOneShot(HomeSound(sound)); });
+  return animator;
+}
+
 void BuildBathroom(Object& scene) {
   Object& room = AddModel(scene, kModel);
   AddStillCamera(room);
@@ -48,7 +58,7 @@ void BuildBathroom(Object& scene) {
   room.Add<BathroomHandler>({
       .livingroomDoor = HotSpot(room.Find("livingroomDoor")),
       .toiletDoor = HotSpot(room.Find("toiletDoor")),
-      .doorAnimator = AnimateProp(room.Find("toiletDoor"), "toilet_door"),
+      .doorAnimator = AnimateDoor(room.Find("toiletDoor")),
       .player = pet.controller,
       .hand = AddPointingHand(room.Find("handAnchor")),
   });

@@ -61,10 +61,11 @@ Object& AddStamp(Object& room, std::shared_ptr<RenderTexture> mask) {
 std::vector<SkinnedMeshUvTest::Skin> AddSkins(Object& pet, LayerMask layer) {
   std::vector<SkinnedMeshUvTest::Skin> skins;
   for (const char* name : {"coat", "face", "feathers"}) {
-    Object& skin = pet.Find(name);
-    Object& shape = skin.AddChild("meshCollider");
+    auto* skin = pet.Find(name).Get<SkinnedMeshRenderer>();
+    if (!skin) continue;
+    Object& shape = skin->Owner().AddChild("meshCollider");
     shape.SetLayer(layer);
-    skins.push_back({skin.Get<SkinnedMeshRenderer>(), shape.Add<MeshCollider>()});
+    skins.push_back({skin, shape.Add<MeshCollider>()});
   }
   return skins;
 }

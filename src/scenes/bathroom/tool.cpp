@@ -27,7 +27,8 @@ Tool AddTool(Object& room, const std::string& name, std::string_view hint, const
   look.SetParent(glider.Owner());
   AnimateProp(body, hint);
 
-  const Bounds& bounds = look.Get<MeshRenderer>()->GetMesh()->bounds;
+  const MeshRenderer* renderer = look.Get<MeshRenderer>();
+  const Bounds bounds = renderer ? renderer->GetMesh()->bounds : Bounds{};
   Dragger& dragger = body.Add<Dragger>({
       .cameraDepth = kCameraDepth,
       .targetBody = body.Add<BoxCollider>({.center = bounds.Center(), .size = glm::max(bounds.Size(), kLeastGrip)}),
