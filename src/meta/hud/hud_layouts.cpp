@@ -1,0 +1,27 @@
+#include "meta/hud/hud_layouts.h"
+
+#include "core/constants/scene_name.h"
+
+namespace plumopal {
+
+HudLayout LayoutOf(std::string_view scene, bool isTutorialFinished) {
+  using enum EHudElement;
+  using enum EHudState;
+  const std::vector<EHudElement> corner{WALLET, PROFILE_PANEL, MAP};
+
+  if (scene == SceneName::LIVINGROOM) {
+    HudLayout layout{EXPANDED, {NEEDS_PANEL, PROFILE_PANEL, MAP, WARDROBE, GAMES, CARTOONS}, {WALLET}};
+    if (isTutorialFinished) layout.shown.push_back(DAILY_REWARDS);
+    return layout;
+  }
+  if (scene == SceneName::CHILDROOM) return {EXPANDED, {NEEDS_PANEL, PROFILE_PANEL, MAP, HOME}, {WALLET}};
+  if (scene == SceneName::WARDROBE) return {COMPACT, {HOME}, corner};
+  if (scene == SceneName::FARM) return {QUICK, {HOME, ACHIEVEMENTS}, corner};
+  if (scene == SceneName::GREENHOUSE) return {QUICK, {HOME}, corner};
+  if (scene == SceneName::MINIGAMES || scene == SceneName::ARCANOID || scene == SceneName::EGGS) {
+    return {QUICK, {}, {WALLET}};
+  }
+  return {QUICK, {NEEDS_PANEL, HOME}, corner};
+}
+
+}  // namespace plumopal

@@ -1,0 +1,121 @@
+#include "meta/hud/main_ui.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/application.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "core/constants/animator_keys.h"
+#include "core/game_manager.h"
+#include "core/model/game_model.h"
+#include "core/state/profile.h"
+#include "meta/hud/need_bar.h"
+#include "pet/needs/needs_manager.h"
+
+namespace plumopal {
+namespace {
+
+constexpr std::string_view kHide = "Hide";
+
+/// What a development build's button adds.
+int TestAmount(ECurrency currency) {
+  return currency == ECurrency::NORMAL ? 1000 : currency == ECurrency::PREMIUM ? 100 : 50;
+}
+
+}  // namespace
+
+MainUi::MainUi(Setup setup)
+    : _animator(setup.animator),
+      _elements(std::move(setup.elements)),
+      _needBars(std::move(setup.needBars)),
+      _tirednessValueText(setup.tirednessValueText),
+      _levelTextObj(setup.levelTextObj),
+      _xp(setup.xp),
+      _counters(std::move(setup.counters)),
+      _newIcon(setup.newIcon),
+      _map(setup.map) {}
+
+void MainUi::OnCreate() {
+  Window::OnCreate();
+  // The needs are the last to load, after the configuration and the player's data.
+  if (BecomeInstance()) NeedsManager::Check(*this, [this] { Initialize(); });
+}
+
+void MainUi::Initialize() {
+  InitializeNeeds();
+  ConnectButtons();
+  ProfileSubscribe();
+  _newIcon->SetActive(std::ranges::any_of(GameModel::Data().Cartoons, &MCartoon::IsNew));
+  Scenes::Loaded().Subscribe(*this, [this](const std::string& scene) { OnSceneLoad(scene); });
+}
+
+void MainUi::InitializeNeeds() {
+  for (const Ref<NeedBar>& bar : _needBars) bar->Initialize();
+  NeedsManager::CriticalChanged().Subscribe(*this, [this](const MainNeed& need) {
+    if (NeedBar* bar = BarOf(need.Type())) bar->OnCriticalChanged();
+  });
+
+  _tirednessValueText->Owner().SetActive(Application::Info().development);
+  NeedsManager::Tiredness().Level.Subscribe(
+      *this, [this](float level) { _tirednessValueText->SetValue(fmt::format("{:.2f}", level)); });
+}
+
+void MainUi::ProfileSubscribe() {
+  const Profile& profile = GameManager::Profile();
+  profile.Level.Subscribe(*this, [this](int level) { _levelTextObj->SetValue(std::to_string(level)); });
+  profile.LevelXp.Subscribe(*this, [this](double share) { _xp->SetFill(static_cast<float>(share)); });
+  for (const Counter& counter : _counters) SubscribeCounter(counter);
+}
+
+void MainUi::SubscribeCounter(const Counter& counter) {
+  const Observable<int>& balance = GameManager::Profile().Balance(counter.currency);
+  balance.Subscribe(*this, [&counter](int value) { counter.text->SetValue(std::to_string(value)); });
+  balance.Changed().Subscribe(*this, [&counter](int) {
+    if (counter.iconAnimator) counter.iconAnimator->SetTrigger(AnimatorKeys::minigameUiIconBlink);
+  });
+  counter.addButton->Owner().SetActive(Application::Info().development);
+  counter.addButton->Clicked().Subscribe(
+      *this, [&counter] { GameManager::Profile().AddCurrency(TestAmount(counter.currency), counter.currency); });
+}
+
+NeedBar* MainUi::BarOf(ENeedType type) const {
+  const auto bar = std::ranges::find(_needBars, type, [](const Ref<NeedBar>& each) { return each->Type(); });
+  return bar == _needBars.end() ? nullptr : bar->Get();
+}
+
+void MainUi::PlayNeedAnimation(ENeedType type) {
+  // The time away is caught up with while the needs are still loading.
+  if (NeedBar* bar = BarOf(type); bar && NeedsManager::IsLoad()) bar->ShowPercentage();
+}
+
+void MainUi::StartToilet(float time) {
+  BarOf(ENeedType::TOILET)->StartRising(time * 2, true);
+  const int points = static_cast<int>(ANeed::MaxLevel - NeedsManager::Toilet().Level.Value());
+  NeedsManager::Instance().IncreaseNeed(ENeedType::TOILET, static_cast<float>(points * 100));
+}
+
+void MainUi::StartEat(float time) { BarOf(ENeedType::HUNGRY)->StartRising(time * 4, false); }
+
+void MainUi::Compact() {
+  if (std::exchange(_isExpanded, false)) Slide(AnimatorKeys::compactId);
+}
+
+void MainUi::Expand() {
+  if (!std::exchange(_isExpanded, true)) Slide(AnimatorKeys::expandId);
+}
+
+void MainUi::HideMain() { Slide(kHide); }
+
+void MainUi::ShowMain() { Slide(AnimatorKeys::expandId); }
+
+void MainUi::Slide(std::string_view trigger) {
+  const std::string_view all[] = {AnimatorKeys::compactId, AnimatorKeys::expandId, AnimatorKeys::fastExpandId, kHide};
+  for (const std::string_view each : all) _animator->SetBool(each, each == trigger);
+}
+
+}  // namespace plumopal

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/singleton.h"
+#include "core/model/enums.h"
+#include "core/ui/window.h"
+#include "meta/hud/hud_layouts.h"
+
+namespace plumopal {
+
+class Animator;
+class Button;
+class HudMap;
+class Image;
+class NeedBar;
+class Text;
+
+/// The heads-up display that lies over every room for the whole run: needs, level, money and the way to everywhere.
+/// It starts shown, so it never counts as an open window, and stays out of sight until the first room.
+class MainUi final : public Singleton<MainUi, Window> {
+ public:
+  /// One currency in the wallet.
+  struct Counter {
+    ECurrency currency;
+    Ref<Text> text;
+    /// Null for an icon that does not blink.
+    Ref<Animator> iconAnimator;
+    /// For development builds.
+    Ref<Button> addButton;
+  };
+
+  struct Setup {
+    Ref<Animator> animator;
+    std::map<EHudElement, Ref<Object>> elements;
+    std::vector<Ref<NeedBar>> needBars;
+    Ref<Text> tirednessValueText;
+    Ref<Text> levelTextObj;
+    Ref<Image> xp;
+    std::vector<Counter> counters;
+    Ref<Object> newIcon;
+    Ref<HudMap> map;
+  };
+
+  explicit MainUi(Setup setup);
+
+  /// Pops the need's percentage up over its bar, if it has one.
+  void PlayNeedAnimation(ENeedType type);
+  /// Fills the toilet need, and its bar while the pet's visit of `time` seconds goes on.
+  void StartToilet(float time);
+  /// Lets the hunger bar catch up while the pet's meal of `time` seconds goes on.
+  void StartEat(float time);
+
+  /// Makes room for something large, leaving the level and the money.
+  void Compact();
+  void Expand();
+  void HideMain();
+  void ShowMain();
+
+  void ActivateNeedsPanel(bool active) { SetShown(EHudElement::NEEDS_PANEL, active); }
+  void ShowHomeButton(bool show) { SetShown(EHudElement::HOME, show); }
+  void SetNavigationEnabled(bool enabled);
+  void SetActiveInstantSleepButton(bool active) { SetShown(EHudElement::INSTANT_SLEEP, active); }
+
+  /// Shows what the player has reached in the main tutorial.
+  void InitView();
+
+ private:
+  void OnCreate() override;
+  void Initialize();
+  void InitializeNeeds();
+  void ProfileSubscribe();
+  void SubscribeCounter(const Counter& counter);
+  /// Null for a need without one.
+  NeedBar* BarOf(ENeedType type) const;
+  /// Sets one of the display's triggers in place of any that is still waiting.
+  void Slide(std::string_view trigger);
+
+  // main_ui_navigation.cpp
+  void ConnectButtons();
+  void OnClick(EHudElement element, std::function<void()> action);
+  static void GoToRoomOf(ENeedType need);
+  static void GoToSleep();
+  void OnSceneLoad(const std::string& scene);
+  void ApplyLayout(const HudLayout& layout);
+  void SetShown(EHudElement element, bool shown) { _elements.at(element)->SetActive(shown); }
+
+  Ref<Animator> _animator;
+  std::map<EHudElement, Ref<Object>> _elements;
+  std::vector<Ref<NeedBar>> _needBars;
+  Ref<Text> _tirednessValueText;
+  Ref<Text> _levelTextObj;
+  Ref<Image> _xp;
+  std::vector<Counter> _counters;
+  Ref<Object> _newIcon;
+  Ref<HudMap> _map;
+  bool _isExpanded = true;
+};
+
+}  // namespace plumopal

@@ -1,0 +1,108 @@
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/ui/button.h"
+#include "core/constants/animator_keys.h"
+#include "core/constants/scene_name.h"
+#include "core/game_manager.h"
+#include "meta/hud/hud_map.h"
+#include "meta/hud/main_ui.h"
+#include "meta/hud/need_bar.h"
+#include "meta/tutorial/main_tutorial.h"
+#include "pet/needs/needs_manager.h"
+#include "pet/player_controller.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace plumopal {
+namespace {
+
+/// The step of the main tutorial that teaches the need.
+EMainTutorial StepOf(ENeedType need) {
+  switch (need) {
+    case ENeedType::HUNGRY: return EMainTutorial::HUNGER;
+    case ENeedType::TOILET: return EMainTutorial::TOILET;
+    case ENeedType::TIREDNESS: return EMainTutorial::TIREDNESS;
+    default: return EMainTutorial::JOY;
+  }
+}
+
+EMainTutorial CurrentStep() { return GameManager::MainTutorial().CurrentState().Value(); }
+
+bool Lists(const std::vector<EHudElement>& list, EHudElement element) {
+  return std::ranges::find(list, element) != list.end();
+}
+
+}  // namespace
+
+void MainUi::ConnectButtons() {
+  for (const Ref<NeedBar>& bar : _needBars) {
+    bar->Button().Clicked().Subscribe(*this, [need = bar->Type()] { GoToRoomOf(need); });
+  }
+  OnClick(EHudElement::HOME, [] { GameManager::LoadScene(SceneName::LIVINGROOM); });
+  OnClick(EHudElement::MAP, [this] { _map->DisplayMap(true); });
+}
+
+void MainUi::OnClick(EHudElement element, std::function<void()> action) {
+  _elements.at(element)->Get<Button>()->Clicked().Subscribe(*this, std::move(action));
+}
+
+void MainUi::GoToRoomOf(ENeedType need) {
+  if (CurrentStep() != EMainTutorial::DONE && CurrentStep() != StepOf(need)) return;
+  if (need == ENeedType::TIREDNESS) return GoToSleep();
+  GameManager::LoadScene(SceneName::GetByNeed(need));
+}
+
+void MainUi::GoToSleep() {
+  PlayerController* pet = PlayerController::TryInstance();
+  if (!pet || GameManager::IsCurrentScene(SceneName::BEDROOM)) return;
+  if (PlayerController::CanSleep()) {
+    GameManager::LoadScene(SceneName::BEDROOM, false);
+  } else {
+    pet->PlayNoWant();
+  }
+}
+
+void MainUi::SetNavigationEnabled(bool enabled) {
+  SetShown(EHudElement::HOME, enabled);
+  SetShown(EHudElement::MAP, enabled);
+}
+
+void MainUi::InitView() {
+  using enum EHudElement;
+  const bool isFinished = CurrentStep() == EMainTutorial::DONE;
+  for (const EHudElement element : {CHILD_ROOM, CARTOONS, GAMES, HOME, MAP, WARDROBE, WALLET}) {
+    SetShown(element, isFinished);
+  }
+  for (const Ref<NeedBar>& bar : _needBars) {
+    bar->Owner().SetActive(CurrentStep() >= StepOf(bar->Type()));
+    bar->SetHinted(CurrentStep() == StepOf(bar->Type()));
+  }
+  NeedsManager::Instance().UpdCritical();
+}
+
+void MainUi::OnSceneLoad(const std::string& scene) {
+  _map->DisplayMap(false);
+  AnalyticsManager::SceneLoaded(scene);
+  if (scene == SceneName::START || scene == SceneName::SPLASH) return;
+
+  const bool isTutorialFinished = CurrentStep() == EMainTutorial::DONE;
+  _animator->SetBool(AnimatorKeys::kitchenId, scene == SceneName::KITCHEN);
+  ApplyLayout(LayoutOf(scene, isTutorialFinished));
+  if (!isTutorialFinished) InitView();
+  for (const Ref<NeedBar>& bar : _needBars) {
+    bar->Refresh();
+    bar->OnCriticalChanged();
+  }
+}
+
+void MainUi::ApplyLayout(const HudLayout& layout) {
+  _isExpanded = layout.state != EHudState::COMPACT;
+  Slide(layout.state == EHudState::COMPACT ? AnimatorKeys::compactId
+        : layout.state == EHudState::QUICK ? AnimatorKeys::fastExpandId
+                                           : AnimatorKeys::expandId);
+  for (const auto& [element, object] : _elements) {
+    if (!Lists(layout.leftAlone, element)) object->SetActive(Lists(layout.shown, element));
+  }
+}
+
+}  // namespace plumopal
