@@ -10,6 +10,7 @@
 #include "core/plumo_scene_manager.h"
 #include "core/state/player_data.h"
 #include "core/time/time_controller.h"
+#include "meta/hud/main_ui.h"
 #include "meta/tasks/task_hooks.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/player_controller.h"
@@ -81,7 +82,15 @@ void GameManager::SaveInventory() { playerData->SaveAndSendInventory(); }
 
 MainTutorial& GameManager::MainTutorial() { return *mainTutorial; }
 
-void GameManager::TutorEnd() { PlumoSceneManager::Instance().LoadSceneAsync(SceneName::LIVINGROOM); }
+void GameManager::TutorEnd() {
+  MainUi().InitView();
+  PlumoSceneManager::Instance().LoadSceneAsync(SceneName::LIVINGROOM);
+}
+
+MainUi& GameManager::MainUi() { return plumopal::MainUi::Instance(); }
+void GameManager::EnableMainUi() { MainUi().Show(); }
+void GameManager::ShowMainUi() { MainUi().ShowMain(); }
+void GameManager::HideMainUi() { MainUi().HideMain(); }
 
 bool GameManager::IsCurrentScene(std::string_view sceneName) { return Scenes::ActiveName() == sceneName; }
 

@@ -12,6 +12,7 @@ namespace plumopal {
 
 struct Inventory;
 class MainTutorial;
+class MainUi;
 class MWardrobeItem;
 class Profile;
 
@@ -34,6 +35,12 @@ class GameManager final : public Singleton<GameManager> {
   static plumopal::MainTutorial& MainTutorial();
   /// For whoever has just completed the main tutorial.
   static void TutorEnd();
+
+  /// The heads-up display.
+  static plumopal::MainUi& MainUi();
+  static void EnableMainUi();
+  static void ShowMainUi();
+  static void HideMainUi();
 
   static bool IsCurrentScene(std::string_view sceneName);
   /// Changes the room; does nothing for the current one. With `wakeup`, a sleeping pet gets up first.

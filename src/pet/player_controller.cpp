@@ -11,6 +11,7 @@
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
 #include "core/time/time_controller.h"
+#include "meta/hud/main_ui.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/needs/needs_manager.h"
 #include "pet/rooms/living_room/living_room_handler.h"
@@ -173,6 +174,7 @@ void PlayerController::FinishJoyStep(int source) {
   DoJoy(source);
   MainTutorial::MarkStepDone(ENeedType::JOY);
   GameManager::MainTutorial().NextState();
+  GameManager::MainUi().InitView();
 }
 
 void PlayerController::React(std::string_view trigger) {

@@ -5,6 +5,7 @@
 #include "engine/base/run_local.h"
 #include "core/constants/animator_keys.h"
 #include "core/game_manager.h"
+#include "meta/hud/main_ui.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/rooms/bedroom/bedroom_handler.h"
 
@@ -34,6 +35,10 @@ void Counter::OnStateEnter(Animator& animator) {
   const bool startsOver = !GameManager::MainTutorial().IsFinished() || (_maxVal > 0 && next > _maxVal);
   animator.SetInt(_varName, startsOver ? 0 : next);
 }
+
+void EatBehaviour::OnStateEnter(Animator& animator) { GameManager::MainUi().StartEat(animator.StateLength()); }
+
+void ToiletBehaviour::OnStateEnter(Animator& animator) { GameManager::MainUi().StartToilet(animator.StateLength()); }
 
 std::function<void()>& WakeupBehavior::OnExit() {
   static RunLocal<std::function<void()>> onExit;

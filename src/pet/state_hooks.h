@@ -46,6 +46,16 @@ class Counter final : public StateHook {
   int _maxVal;
 };
 
+/// The hunger bar fills over the meal.
+class EatBehaviour final : public StateHook {
+  void OnStateEnter(Animator& animator) override;
+};
+
+/// The toilet need is met, and its bar fills over the visit.
+class ToiletBehaviour final : public StateHook {
+  void OnStateEnter(Animator& animator) override;
+};
+
 class WakeupBehavior final : public StateHook {
  public:
   /// Runs once, when the pet has finished waking up. It is dropped with the room.

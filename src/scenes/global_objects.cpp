@@ -5,6 +5,7 @@
 #include "core/model/game_model.h"
 #include "core/start/application_settings.h"
 #include "pet/needs/needs_manager.h"
+#include "scenes/hud/hud.h"
 #include "scenes/start/start_up.h"
 
 namespace plumopal {
@@ -26,6 +27,7 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"GameModel", Only<GameModel>},
       {"GameManager", Only<GameManager>},
       {"NeedsManager", Only<NeedsManager>},
+      {"MainUi", BuildMainUi},
       {"AgeInput", BuildAgeGate},
       {"VersionCode", BuildVersionCode},
   };

@@ -46,6 +46,8 @@ Animator& AddPerformances(Object& plumo) {
   animator.AddHook<ForgetMoodsBehaviour>("action");
   animator.AddHook<BoolBehaviour>("painting", AnimatorKeys::isAnimatedId);
   animator.AddHook<Counter>("bored", "BoredCount", 2);
+  animator.AddHook<EatBehaviour>("eat");
+  animator.AddHook<ToiletBehaviour>("relief");
   animator.AddHook<SleepBehaviour>("sleep");
   animator.AddHook<WakeupBehavior>("wake_up");
   return animator;

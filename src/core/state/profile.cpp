@@ -101,6 +101,8 @@ void Profile::CalculateCurrentXp() {
   LevelXp.Set(length == 0 ? 0 : static_cast<float>(Xp.Value() - start) / static_cast<float>(length));
 }
 
+const Observable<int>& Profile::Balance(ECurrency currency) const { return *BalanceOf(*this, currency); }
+
 bool Profile::IsEnoughtMoney(ECurrency currency, int price) const {
   const Observable<int>* balance = BalanceOf(*this, currency);
   return balance && balance->Value() >= price;

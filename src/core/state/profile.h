@@ -28,6 +28,8 @@ class Profile {
   /// Jumps to the next level, for development builds.
   void LevelHack();
 
+  /// For one of the three named currencies.
+  const Observable<int>& Balance(ECurrency currency) const;
   bool IsEnoughtMoney(ECurrency currency, int price) const;
   bool IsEnoughtMoney(MCurrencyPrice price) const { return IsEnoughtMoney(price.Currency, price.Value); }
   /// False, and nothing is spent, when the balance does not cover the price.

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "core/game_manager.h"
 #include "core/model/game_model.h"
+#include "meta/hud/main_ui.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/needs/need_experience.h"
 #include "pet/needs/need_prefs.h"
@@ -38,14 +39,17 @@ void ANeed::Reset() {
 }
 
 bool ANeed::Increase(float value) {
-  if (Level.Value() >= MaxLevel) return false;
-  Log::Info("Need before: {}", Level.Value());
+  const float before = Level.Value();
+  if (before >= MaxLevel) return false;
+  Log::Info("Need before: {}", before);
   OnIncrease.Raise();
 
   const float current = Level.Value();
   const float added = current + value <= MaxLevel ? value : MaxLevel - current;
   Level.Set(std::min(current + value, MaxLevel));
   Log::Info("Need after: {}", Level.Value());
+  MainUi* display = MainUi::TryInstance();
+  if (display && static_cast<int>(before) != static_cast<int>(Level.Value())) display->PlayNeedAnimation(Type());
   GrantNeedExperience(Type(), added);
   return true;
 }

@@ -32,7 +32,8 @@ void AddSideButtons(LayoutGroup& group, std::initializer_list<SideButton> button
 void AddNavigation(Element& display, MainUi::Setup& setup) {
   const auto column = [&display](const char* name, Anchor corner, float x) -> LayoutGroup& {
     const Element& side = AddPanel(display, name);
-    return AddColumn(side.Owner(), "buttons", At(corner, {x, kMargin}, {92, 300}), {.spacing = 4, .align = Anchor::Bottom});
+    return AddColumn(side.Owner(), "buttons", At(corner, {x, kMargin}, {92, 300}),
+                     {.spacing = 4, .align = Anchor::Bottom});
   };
   AddSideButtons(column("left", Anchor::BottomLeft, kMargin),
                  {{MAP, "mapBtn", Hue::Teal, "map"},
@@ -52,11 +53,13 @@ void AddNavigation(Element& display, MainUi::Setup& setup) {
                   {ACHIEVEMENTS, "achievementsBtn", Hue::Plum, "cup"},
                   {DAILY_REWARDS, "dailyRewardsBtn", Hue::Lime, "gift"}},
                  setup);
-  setup.newIcon = AddImage(*setup.elements[CARTOONS], "newIcon", At(Anchor::TopRight, {8, 8}, {44, 44}), Icon("Ui/lvlup")).Owner();
+  setup.newIcon =
+      AddImage(*setup.elements[CARTOONS], "newIcon", At(Anchor::TopRight, {8, 8}, {44, 44}), Icon("Ui/lvlup")).Owner();
 }
 
 void AddNeeds(Element& display, MainUi::Setup& setup) {
-  LayoutGroup& panel = AddRow(AddPanel(display, "bottom"), "needsPanel", At(Anchor::Bottom, {0, 6}, {520, 120}), {.spacing = 12});
+  LayoutGroup& panel =
+      AddRow(AddPanel(display, "bottom"), "needsPanel", At(Anchor::Bottom, {0, 6}, {520, 120}), {.spacing = 12});
   setup.elements[NEEDS_PANEL] = panel.Owner();
   setup.needBars = {AddNeedBar(panel, "joyBtn", ENeedType::JOY, "joy"),
                     AddNeedBar(panel, "hungryBtn", ENeedType::HUNGRY, "hungry"),
@@ -77,7 +80,8 @@ void AddLevel(Element& top, MainUi::Setup& setup) {
 
 MainUi::Counter AddCounter(LayoutGroup& wallet, ECurrency currency, const std::string& name) {
   const bool isDevelopment = Application::Info().development;
-  Image& pill = AddImage(wallet, name, Sized({isDevelopment ? 200 : 164, 52}), {.sprite = "Ui/Hud/counter", .border = {26, 26}});
+  Image& pill =
+      AddImage(wallet, name, Sized({isDevelopment ? 200 : 164, 52}), {.sprite = "Ui/Hud/counter", .border = {26, 26}});
   Text::Setup digits = BodyText("", 26);
   digits.bold = true;
   digits.wraps = false;

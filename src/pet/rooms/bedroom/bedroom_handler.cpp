@@ -13,6 +13,7 @@
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
 #include "core/ui/input_controller.h"
+#include "meta/hud/main_ui.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/needs/needs_manager.h"
 #include "pet/player_controller.h"
@@ -71,6 +72,7 @@ void BedroomHandler::LampClick() {
 
 void BedroomHandler::ShowDreams(bool isActive) {
   if (!IsTutorialFinished()) return;
+  GameManager::MainUi().SetActiveInstantSleepButton(isActive);
   const bool canDream = GameManager::CanShowSleepAds() && Application::Platform().http.IsReachable();
   _dreamCanvas->SetActive(isActive && canDream);
   if (!IsDreamsActive()) return;

@@ -41,6 +41,8 @@ LivingRoomHandler::LivingRoomHandler(Setup setup)
       _paintSound(std::move(setup.paintSound)) {}
 
 void LivingRoomHandler::OnStart() {
+  GameManager::EnableMainUi();
+  GameManager::ShowMainUi();
   const MainTutorial& tutorial = GameManager::MainTutorial();
   _hand->SetActive(tutorial.CurrentState().Value() == EMainTutorial::JOY);
   if (!tutorial.IsFinished()) return;
@@ -97,7 +99,9 @@ void LivingRoomHandler::SetPainting(bool isPainting) {
   _cameraController->BlockMove(isPainting);
   if (isPainting) {
     RemoveListenersFromInputControllers();
+    GameManager::HideMainUi();
   } else {
+    GameManager::ShowMainUi();
     AddListenersToInputControllers();
   }
 }
