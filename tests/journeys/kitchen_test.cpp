@@ -91,6 +91,23 @@ TEST_F(KitchenJourney, BuysAFoodThatWaitsOnItsPlateAcrossARestartAndFeedsItOnce)
   EXPECT_TRUE(drive::TryLocate("addBtn#2"));
 }
 
+TEST_F(KitchenJourney, TheTutorialServesOneMealAndThenShowsTheWayOn) {
+  dataFolder.Write("prefs.json", R"({"START_WARNING_AGREE": 1, "MainTutorial": 1})");
+  for (int visit = 0; visit < 2; ++visit) {
+    Launch();
+    player->WaitForScene(SceneName::LIVINGROOM);
+    Enter();
+    EXPECT_THAT(Plates(), ElementsAre("", "apple", ""));
+  }
+  EXPECT_TRUE(drive::TryLocate("hand"));
+
+  DragFoodTo("Mouth");
+  EXPECT_EQ(Hunger(), 100);
+  EXPECT_FALSE(drive::TryLocate("hand"));
+  EXPECT_FALSE(drive::TryLocate("addBtn"));
+  EXPECT_TRUE(drive::TryLocate("toiletBtn"));
+}
+
 TEST_F(KitchenJourney, FoodGoesBackToItsPlateWhenItIsMissedOrRefused) {
   struct Case {
     const char* why;

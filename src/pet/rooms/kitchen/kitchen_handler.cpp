@@ -13,6 +13,7 @@
 #include "core/state/profile.h"
 #include "core/ui/input_controller.h"
 #include "core/ui/localization.h"
+#include "meta/hud/main_ui.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/player_controller.h"
 #include "pet/rooms/kitchen/fridge_controller.h"
@@ -105,6 +106,7 @@ void KitchenHandler::OnOpenDoor(const PlateController& plate) {
   _fridge->OpenFridgeDoor();
   _trayAnimator->SetBool(kIsOpened, true);
   for (const Ref<PlateController>& each : _plates) each->SetIsBtnActive(false);
+  GameManager::MainUi().Compact();
   PlayerController::Instance().LookToFridge(true);
 }
 
@@ -113,6 +115,7 @@ void KitchenHandler::OnCloseDoor() {
   _fridge->CloseFridgeDoor();
   _trayAnimator->SetBool(kIsOpened, false);
   for (const Ref<PlateController>& plate : _plates) plate->SetIsBtnActive(plate->IsEmpty());
+  GameManager::MainUi().Expand();
   PlayerController::Instance().LookToFridge(false);
   _fridge->Destroy();
   FillFridge();

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "core/game_manager.h"
 #include "core/state/profile.h"
+#include "meta/hud/main_ui.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/needs/needs_manager.h"
 #include "pet/rooms/kitchen/food_item.h"
@@ -63,6 +64,7 @@ void PlateController::FinishHungerStep() {
   Hand->SetActive(false);
   MainTutorial::MarkStepDone(ENeedType::HUNGRY);
   GameManager::MainTutorial().NextState();
+  GameManager::MainUi().InitView();
 }
 
 }  // namespace plumopal
