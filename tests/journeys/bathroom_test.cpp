@@ -82,6 +82,7 @@ TEST_F(BathroomJourney, TheToiletsDoorCallsAndLetsPlumoThroughOnlyInNeed) {
   player->Tap("toiletDoor");
   ASSERT_TRUE(IsIn(Plumo(), "toilet"));
   WatchVisit();
+  EXPECT_GT(Level(TOILET), 99);
 
   NeedsManager::Toilet().Level.Set(100);
   player->Tap("toiletDoor");
@@ -96,6 +97,7 @@ TEST_F(BathroomJourney, PlumoWhoCannotWaitRushesInByItself) {
   EnterWith({{TOILET, 0}});
   ASSERT_TRUE(IsIn(Plumo(), "toilet_rush"));
   WatchVisit();
+  EXPECT_GT(Level(TOILET), 99);
 }
 
 TEST_F(BathroomJourney, RubbingWashesTheMudOffAndTheShowerTheFoam) {

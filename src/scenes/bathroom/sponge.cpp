@@ -106,6 +106,11 @@ void Tickle(const Pet& pet) {
   if (!pet.controller.IsAnimated()) pet.animator.SetTrigger("Bubbles");
 }
 
+/// Breaks off whatever the pet is doing, unless that is a visit to the toilet.
+void Perform(const Pet& pet, std::string_view state) {
+  if (!pet.animator.IsInState("relief")) pet.animator.Play(state, kFadeSeconds);
+}
+
 /// The sponge rests while the shower is down.
 ShowerAppearingController& AddShower(Object& room, const Pet& pet, Dragger& sponge, const Lather& lather) {
   Object& shower = room.Find("shower");
@@ -121,12 +126,12 @@ ShowerAppearingController& AddShower(Object& room, const Pet& pet, Dragger& spon
     splashes.Play();
     water.PlayOneShot(HomeSound("shower"));
   });
-  animator.OnEvent(shower, "tickle", [pet] { Tickle(pet); });
+  animator.OnEvent(shower, "tickle", [pet] { Perform(pet, "bubbles"); });
   animator.OnEvent(shower, "shine", [&shine, &painter = lather.painter, pet] {
     painter.Clear();
     shine.Play();
     SoundManager::PlaySfxSecondary("Sounds/Ui/sparkle");
-    if (!pet.animator.IsInState("relief")) pet.animator.Play("jump", kFadeSeconds);
+    Perform(pet, "jump");
   });
   animator.OnEvent(shower, "gone", [&] {
     shower.SetActive(false);

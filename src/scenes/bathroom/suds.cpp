@@ -84,9 +84,9 @@ ParticleSystem& AddSpray(Object& shower) {
                     .duration = kShowerSeconds,
                     .shape = Shape::Disc,
                     .shapeSize = {0.5f, 0, 0.2f},
-                    .direction = Normalized({0, -1, 0.36f}),
+                    .direction = Normalized({0, -1, 0.24f}),
                     .spread = 34,
-                    .life = {0.52f, 0.6f},
+                    .life = {0.48f, 0.56f},
                     .speed = {1.8f, 2.6f},
                     .gravity = 6,
                     .size = {0.05f, 0.1f}});

@@ -6,6 +6,7 @@
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
 #include "core/ui/input_controller.h"
+#include "meta/hud/main_ui.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/needs/needs_manager.h"
 #include "pet/player_controller.h"
@@ -27,6 +28,7 @@ BathroomHandler::BathroomHandler(const Setup& setup)
       _hand(setup.hand) {}
 
 void BathroomHandler::OnStart() {
+  GameManager::EnableMainUi();
   _toiletDoor->OnClick.Subscribe(*this, [this] { GoToToilet(); });
   EnableFingerTip(IsToiletStep());
   if (!GameManager::MainTutorial().IsFinished()) return;
@@ -63,6 +65,7 @@ void BathroomHandler::FinishToiletStep() {
   EnableFingerTip(false);
   MainTutorial::MarkStepDone(ENeedType::TOILET);
   GameManager::MainTutorial().NextState();
+  GameManager::MainUi().InitView();
 }
 
 void BathroomHandler::OnToilet(bool isCrit) {
