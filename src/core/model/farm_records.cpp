@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/resources/resources.h"
 #include "engine/system/application.h"
+#include "engine/ui/sprite.h"
 #include "core/model/game_model.h"
 #include "core/model/record_fields.h"
 #include "core/util/saturate.h"
@@ -48,6 +50,8 @@ MSeedItem::MSeedItem(const Json& node)
     TargetPlants.push_back({.Plant = String(cast, "plant"), .Probability = Int(cast, "probability")});
   }
 }
+
+std::shared_ptr<const Sprite> MSeedItem::Sprite() const { return Resources::Load<plumopal::Sprite>(IconPath); }
 
 MPlantItem MPlantItem::TutorialPlant() {
   MPlantItem plant;
@@ -97,6 +101,8 @@ std::string MPlantItem::NotUniqueId() const {
 std::string MPlantItem::SpritePath() const {
   return RecordFields::StoreIcon(IsTutorialPlant(Id) ? std::string(kTutorialCrop) : NotUniqueId());
 }
+
+std::shared_ptr<const Sprite> MPlantItem::Sprite() const { return Resources::Load<plumopal::Sprite>(SpritePath()); }
 
 void MPlantItem::DisableDry() const {
   if (Category == EPlantCategory::TUTORIAL) DryTime = kDisabledDryTime;

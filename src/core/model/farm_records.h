@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace plumopal {
 
 class Json;
+class Sprite;
 
 /// One plant that a seed may grow into.
 struct MSeedCastProbability {
@@ -32,6 +34,8 @@ class MSeedItem {
   MCurrencyPrice IgnoreLevelBuyPrice() const { return _forceBuyPrice; }
   /// Whether the player is still below its level.
   bool LockedByLevel() const;
+  /// Its icon; null when that is missing.
+  std::shared_ptr<const plumopal::Sprite> Sprite() const;
 
   std::string Id;
   ESeedType SeedType = ESeedType::STANDARD;
@@ -66,6 +70,8 @@ class MPlantItem {
   /// The id of the simple plant of which this may be the unique kind.
   std::string NotUniqueId() const;
   std::string SpritePath() const;
+  /// Its icon, which a unique plant shares with its simple kind; null when that is missing.
+  std::shared_ptr<const plumopal::Sprite> Sprite() const;
 
   /// Keeps a tutorial plant from drying again: the one change that a record ever sees.
   void DisableDry() const;

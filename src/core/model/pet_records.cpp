@@ -1,5 +1,7 @@
 #include "core/model/pet_records.h"
 
+#include "engine/resources/resources.h"
+#include "engine/ui/sprite.h"
 #include "core/model/record_fields.h"
 
 namespace plumopal {
@@ -25,7 +27,7 @@ MFoodItem::MFoodItem(const Json& node)
       Level(Int(node, "level")),
       Energy(Int(node, "energy")) {}
 
-std::string MFoodItem::SpritePath() const { return RecordFields::StoreIcon(Id); }
+std::shared_ptr<const Sprite> MFoodItem::GetSprite() const { return Resources::Load<Sprite>(RecordFields::StoreIcon(Id)); }
 
 MWardrobeItem::MWardrobeItem(const Json& node)
     : Id(Unique(node)),
@@ -39,6 +41,6 @@ MWardrobeItem::MWardrobeItem(const Json& node)
   }
 }
 
-std::string MWardrobeItem::SpritePath() const { return RecordFields::StoreIcon(Id); }
+std::shared_ptr<const Sprite> MWardrobeItem::GetSprite() const { return Resources::Load<Sprite>(RecordFields::StoreIcon(Id)); }
 
 }  // namespace plumopal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace plumopal {
 
 class Json;
+class Sprite;
 
 struct MNeed {
   MNeed() = default;
@@ -33,7 +35,8 @@ struct MFoodItem {
   MFoodItem() = default;
   explicit MFoodItem(const Json& node);
 
-  std::string SpritePath() const;
+  /// Its icon; null when that is missing.
+  std::shared_ptr<const Sprite> GetSprite() const;
   /// What it costs the player, in crystals, before its level.
   MCurrencyPrice IgnoreLevelPrice() const;
 
@@ -53,7 +56,8 @@ class MWardrobeItem {
   MWardrobeItem() = default;
   explicit MWardrobeItem(const Json& node);
 
-  std::string SpritePath() const;
+  /// Its icon; null when that is missing.
+  std::shared_ptr<const Sprite> GetSprite() const;
   MCurrencyPrice Price() const { return _price; }
   /// For a player who lacks the coins.
   MCurrencyPrice PremiumPrice() const { return MCurrencyPrice::CreatePremiumPrice(_premiumPrice); }

@@ -43,6 +43,11 @@ MAchiev::MAchiev(const Json& node)
 
 const MPlantItem* MAchiev::PlantItem() const { return GameModel::GetPlantItem(EventId); }
 
+std::shared_ptr<const Sprite> MAchiev::Sprite() const {
+  const MPlantItem* plant = PlantItem();
+  return plant ? plant->Sprite() : nullptr;
+}
+
 EPlantCategory MAchiev::PlantCategory() const {
   const MPlantItem* plant = PlantItem();
   return plant ? plant->Category : EPlantCategory::SIMPLE;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace plumopal {
 
 class Json;
 class MPlantItem;
+class Sprite;
 
 /// The rewards for reaching a level.
 struct MLevelData {
@@ -35,6 +37,8 @@ struct MAchiev {
 
   /// The plant whose id is the event's, or null.
   const MPlantItem* PlantItem() const;
+  /// That plant's icon, or null.
+  std::shared_ptr<const plumopal::Sprite> Sprite() const;
   /// `SIMPLE` without a plant.
   EPlantCategory PlantCategory() const;
   bool IsSimple() const { return PlantCategory() == EPlantCategory::SIMPLE; }

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/base/missing.h"
+#include "engine/ui/sprite.h"
 #include "core/json/json.h"
 #include "core/model/game_model.h"
 #include "support/model_test.h"
@@ -115,6 +117,25 @@ TEST_F(ModelDocumentTest, APlantKnowsItsSeedPriceAndPicture) {
   for (const MPlantItem& plant : GameModel::Data().Plants) plant.DisableDry();
   EXPECT_EQ(pear.DryTime, 40);
   EXPECT_EQ(GameModel::GetPlantItem(MPlantItem::TUTORIAL_PLANT_ID)->DryTime, 10000);
+}
+
+TEST_F(ModelDocumentTest, RecordsFindTheirIcons) {
+  const test::TempFolder& assets = UseOwnAssets();
+  assets.Write("StoreIcons/pear.png", Bitmap::Filled(2, 2, kWhite).EncodePng());
+  assets.Write("Model.json", SmallModel(fmt::format(R"("plants": [{}], "food": [{{"id": "pear", "currency": "NORMAL"}}],
+      "clothes": [{{"id": "pear", "currency": "NORMAL", "slot": [], "event": []}}],
+      "achievements": [{{"eventId": "pear_unique", "type": "GOLD"}}, {{"eventId": "bath", "type": "GOLD"}}])",
+                                                    Plant("pear_unique"))));
+  LoadModel();
+  const ModelDocument& model = GameModel::Data();
+  const std::shared_ptr<const Sprite> pear = model.FoodItems.at(0).GetSprite();
+  ASSERT_TRUE(pear);
+  EXPECT_EQ(model.WardrobeItems.Find("pear")->GetSprite(), pear);
+  EXPECT_EQ(model.Achievements.at(0).Sprite(), pear);
+  EXPECT_EQ(model.Achievements.at(1).Sprite(), nullptr);
+
+  EXPECT_EQ(MSeedItem::TutorialSeed().Sprite(), nullptr);
+  EXPECT_THAT(Missing::All(), testing::Contains(testing::HasSubstr("StoreIcons/potato")));
 }
 
 TEST_F(ModelDocumentTest, ADevelopmentBuildHurriesOnlyTheDocumentsPlants) {
