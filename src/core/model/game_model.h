@@ -12,12 +12,12 @@
 
 namespace plumopal {
 
-class Texture;
+class Sprite;
 
 /// The persistent owner of the game's configuration, which it loads when it starts.
 class GameModel final : public Singleton<GameModel> {
  public:
-  using PreviewMap = ObservableMap<std::string, std::shared_ptr<const Texture>>;
+  using PreviewMap = ObservableMap<std::string, std::shared_ptr<const Sprite>>;
 
   /// Runs the callback as soon as the configuration is loaded, unless `waiter` has ended by then.
   static void Check(Lifetime& waiter, std::function<void()> callback);

@@ -1,7 +1,7 @@
 #include "core/model/load_util.h"
 
 #include "platform/folder.h"
-#include "engine/render/texture.h"
+#include "engine/ui/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/system/application.h"
 #include "engine/system/web.h"
@@ -10,11 +10,12 @@
 #include "core/model/game_model.h"
 #include "core/model/www_util.h"
 #include "core/ui/localization.h"
+#include "core/util/log_util.h"
 
 namespace plumopal::LoadUtil {
 namespace {
 
-using Picture = std::shared_ptr<const Texture>;
+using Picture = std::shared_ptr<const Sprite>;
 using VideoFile = std::shared_ptr<platform::FileReplacement>;
 
 constexpr std::uint64_t kMebibyte = 1 << 20;
@@ -24,9 +25,9 @@ constexpr std::string_view kArbitraryError = "DownloaderArbitraryError";
 
 platform::DataFolder& Data() { return Application::Platform().data; }
 
-Picture DefaultPreview() { return Resources::TryLoad<Texture>("Previews/default"); }
+Picture DefaultPreview() { return Resources::TryLoad<Sprite>("Previews/default"); }
 
-Picture LoadNewSprite(const std::string& bytes, std::string_view name) { return Texture::FromBytes(bytes, name); }
+Picture LoadNewSprite(const std::string& bytes, std::string_view name) { return Sprite::FromBytes(bytes, name); }
 
 Picture LoadNewSprite(const std::string& path) { return LoadNewSprite(Data().Read(path).value_or(""), path); }
 
@@ -84,15 +85,19 @@ Routine Download(std::string url, std::string path, std::function<void(bool)> su
 
 Task<std::optional<Picture>> LoadCachedSprite(std::string url, std::string path) {
   if (const std::optional<std::string> asset = BundledAssetPath(url)) {
-    const Picture bundled = Resources::TryLoad<Texture>(*asset);
+    const Picture bundled = Resources::TryLoad<Sprite>(*asset);
     co_return bundled ? bundled : DefaultPreview();
   }
   if (Data().Exists(path) && !GameModel::IsFresh()) co_return LoadNewSprite(path);
 
   const platform::HttpResponse response = co_await WWWUtil::Revalidate(std::move(url), path, "");
-  if (!response.Ok()) co_return DefaultPreview();
+  if (!response.Ok()) {
+    LogUtil::Debug([&response] { return response.errorText; });
+    co_return DefaultPreview();
+  }
   if (!response.body.empty()) co_return LoadNewSprite(response.body, path);
   if (Data().Exists(path)) co_return LoadNewSprite(path);
+  LogUtil::Debug([] { return "File not found"; });
   co_return std::nullopt;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/time/task.h"
 
 namespace plumopal {
-class Texture;
+class Sprite;
 }
 
 /// Fetches the cartoons' pictures and videos. An address may name a bundled asset; paths are in the data folder.
@@ -17,7 +17,7 @@ namespace plumopal::LoadUtil {
 
 /// The cached picture, else the server's, else the default preview when the request fails. Null for a damaged
 /// picture, and nothing when the server's answer is empty and there is no cached copy.
-Task<std::optional<std::shared_ptr<const Texture>>> LoadCachedSprite(std::string url, std::string path);
+Task<std::optional<std::shared_ptr<const Sprite>>> LoadCachedSprite(std::string url, std::string path);
 
 /// Downloads into the file, which appears whole or not at all. `successCall` is told whether the file was already
 /// there, `failCall` gets a text for the player. Only an existing file is answered before this returns.

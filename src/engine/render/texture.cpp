@@ -1,10 +1,7 @@
 #include "engine/render/texture.h"
 
-#include <stdexcept>
-
 #include <GLES3/gl3.h>
 
-#include "platform/log.h"
 #include "engine/resources/resources.h"
 
 namespace plumopal {
@@ -19,15 +16,6 @@ Texture::Texture(Bitmap bitmap, Sampling sampling) : _bitmap(std::move(bitmap)),
 std::shared_ptr<Texture> Texture::Import(const std::string& path) {
   const auto bytes = Resources::ReadFile(path, {".png", ".webp", ".jpg"});
   return bytes ? std::make_shared<Texture>(Bitmap::Decode(*bytes)) : nullptr;
-}
-
-std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string_view name) {
-  try {
-    return std::make_shared<Texture>(Bitmap::Decode(bytes));
-  } catch (const std::runtime_error& damage) {
-    Log::Warning("The picture {} is damaged: {}", name, damage.what());
-    return nullptr;
-  }
 }
 
 void Texture::Replace(Bitmap bitmap) {

@@ -29,8 +29,6 @@ class Texture {
   Texture(Bitmap bitmap, Sampling sampling);
 
   static std::shared_ptr<Texture> Import(const std::string& path);
-  /// From a PNG, JPEG or WebP file. Null, after a log line that gives `name`, when it is damaged.
-  static std::shared_ptr<Texture> FromBytes(std::string_view bytes, std::string_view name);
 
   /// In pixels.
   Vec2 Size() const { return {_bitmap.width, _bitmap.height}; }

@@ -21,6 +21,8 @@ class Sprite {
   explicit Sprite(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
 
   static std::shared_ptr<Sprite> Import(const std::string& path);
+  /// From the bytes of a picture file that is no asset. Null, after a log line with the name, when they are damaged.
+  static std::shared_ptr<Sprite> FromBytes(std::string_view bytes, std::string_view name);
 
   /// Its native size, in canvas units.
   Vec2 Size() const { return Vec2(_bitmap.width, _bitmap.height) / kPixelsPerUnit; }

@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "engine/render/texture.h"
+#include "engine/ui/sprite.h"
 #include "core/model/game_model.h"
 #include "core/ui/localization.h"
 #include "support/loopback_server.h"
@@ -49,7 +49,7 @@ class LoadUtilTest : public test::ModelTest {
     RunUntil([count] { return GameModel::Previews().Count() == count; });
   }
 
-  static const Texture* Preview(const std::string& id) { return GameModel::Previews().Find(id)->get(); }
+  static const Sprite* Preview(const std::string& id) { return GameModel::Previews().Find(id)->get(); }
 
   Subscription StartDownload(const std::string& url) {
     outcome.clear();
@@ -70,6 +70,7 @@ class LoadUtilTest : public test::ModelTest {
 };
 
 TEST_F(LoadUtilTest, ThePreviewChainGoesOnPastFailuresAndEndsAtAnEmptyAnswer) {
+  options.development = true;
   server.Answer("/good", {.body = kPng});
   server.Answer("/damaged", {.body = "no picture"});
   server.Answer("/empty", {});
@@ -79,8 +80,9 @@ TEST_F(LoadUtilTest, ThePreviewChainGoesOnPastFailuresAndEndsAtAnEmptyAnswer) {
   RunFrames(5);
 
   ASSERT_EQ(GameModel::Previews().Count(), 5);
+  EXPECT_THAT(log.Lines(), testing::Contains("File not found"));
   EXPECT_EQ(dataFolder.Read("s1e1.jpg"), kPng);
-  const Texture* standIn = Preview("s1e2");
+  const Sprite* standIn = Preview("s1e2");
   ASSERT_NE(standIn, nullptr);
   EXPECT_EQ(Preview("s1e5"), standIn);
   EXPECT_EQ(Preview("s1e3"), nullptr);

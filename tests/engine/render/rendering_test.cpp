@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/sprite.h"
 #include "support/picture_test.h"
 
 namespace plumopal::test {
@@ -162,7 +163,7 @@ TEST_F(RenderingTest, PicturesSurviveAPngAndDamagedOnesAreRefused) {
   EXPECT_THAT(Bitmap::Decode(png).At(50, 80), Shows(kRed));
 
   for (const std::string& damaged : {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2)}) {
-    EXPECT_EQ(Texture::FromBytes(damaged, "poster"), nullptr);
+    EXPECT_EQ(Sprite::FromBytes(damaged, "poster"), nullptr);
   }
   EXPECT_EQ(log.Problems().size(), 3u);
 }
