@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/system/application.h"
 #include "engine/system/prefs.h"
 
 namespace plumopal::PrefsDateTimeWrapper {
@@ -25,10 +24,10 @@ void SetDateTime(std::string_view key, DateTime time) { Prefs().SetString(key, t
 
 void SetNowDateTime(std::string_view key) { SetDateTime(key, Application::Now()); }
 
-DateTime GetDateTime(std::string_view key) {
+DateTime GetDateTime(std::string_view key, DateTime fallback) {
   const std::string text = Prefs().GetString(key);
   if (const auto time = DateTime::Parse(text, DateFormat::General)) return *time;
-  return ParseDayFirst(text).value_or(Application::Now());
+  return ParseDayFirst(text).value_or(fallback);
 }
 
 }  // namespace plumopal::PrefsDateTimeWrapper

@@ -29,10 +29,9 @@ void SaveLevel(ENeedType type, float level) { Prefs().SetFloat(LevelKey(type), l
 void SaveTimeOfLeaving() { PrefsDateTimeWrapper::SetNowDateTime(kLeftAtKey); }
 
 std::optional<TimeSpan> TimeAway() {
-  // A missing date reads as a moment ago, which would already cost every need a point.
-  if (!Prefs().HasKey(kLeftAtKey)) return TimeSpan();
-  const DateTime leftAt = PrefsDateTimeWrapper::GetDateTime(kLeftAtKey);
+  // One reading of the clock: the instant between two would already cost every need a point.
   const DateTime now = Application::Now();
+  const DateTime leftAt = PrefsDateTimeWrapper::GetDateTime(kLeftAtKey, now);
   if (leftAt > now) return std::nullopt;
   return now - leftAt;
 }

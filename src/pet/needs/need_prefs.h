@@ -13,7 +13,7 @@ float SavedLevel(const MNeed& need);
 void SaveLevel(ENeedType type, float level);
 
 void SaveTimeOfLeaving();
-/// Zero for a player who has never left; nothing when the device's clock has been set back since.
+/// Zero when no time of leaving can be read; nothing when the device's clock has been set back since.
 std::optional<TimeSpan> TimeAway();
 
 bool IsAsleep();
