@@ -25,7 +25,8 @@ std::optional<Record> Load(std::string_view fileName) {
     Log::Info("{} is empty!", fileName);
     return std::nullopt;
   }
-  std::optional<Record> record = text ? Serializer::Deserialize<Record>(*text) : std::nullopt;
+  // A file that cannot be read is reported like one that cannot be parsed.
+  std::optional<Record> record = Serializer::Deserialize<Record>(text.value_or(""));
   if (!record) Folder().SetAside(fileName);
   return record;
 }
