@@ -72,7 +72,6 @@ ANeed& NeedsManager::Need(ENeedType type) {
 
 bool NeedsManager::PassesGate(ENeedType type) {
   if (!GameManager::MainTutorial().IsFinished()) return true;
-  if (type == ENeedType::JOY || !NeedsTypeExtension::IsMain(type)) return true;
 
   const MainNeed& asked = Main(type);
   for (auto need = _mainNeeds.begin(); need->get() != &asked; ++need) {
@@ -85,7 +84,16 @@ bool NeedsManager::PassesGate(ENeedType type) {
   return true;
 }
 
-bool NeedsManager::IncreaseNeed(ENeedType type, float value) { return PassesGate(type) && Need(type).Increase(value); }
+bool NeedsManager::IncreaseMain(ENeedType type, float value) {
+  // Joy is never refused.
+  return (type == ENeedType::JOY || PassesGate(type)) && Main(type).Increase(value);
+}
+
+bool NeedsManager::IncreaseSecondary(ENeedType type, float value) { return Need(type).Increase(value); }
+
+bool NeedsManager::IncreaseNeed(ENeedType type, float value) {
+  return NeedsTypeExtension::IsMain(type) ? IncreaseMain(type, value) : IncreaseSecondary(type, value);
+}
 
 bool NeedsManager::IncreaseNeedToFull(ENeedType type) {
   return IncreaseNeed(type, ANeed::MaxLevel - Need(type).Level.Value());

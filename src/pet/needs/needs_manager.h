@@ -77,6 +77,9 @@ class NeedsManager final : public Singleton<NeedsManager> {
   void Initialize();
   void LoadNeeds();
   MainNeed& Main(ENeedType type) const;
+  bool IncreaseMain(ENeedType type, float value);
+  static bool IncreaseSecondary(ENeedType type, float value);
+  /// Whether no more urgent need is critical. When one is, the pet shows what it needs first.
   bool PassesGate(ENeedType type);
 
   // The time away: needs_away.cpp.

@@ -1,9 +1,15 @@
+#include <map>
+#include <tuple>
+
+#include <fmt/core.h>
+
 #include "engine/system/prefs.h"
 #include "core/game_manager.h"
 #include "core/state/profile.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/needs/needs_manager.h"
 #include "support/core_test.h"
+#include "support/model_test.h"
 
 namespace plumopal::test {
 namespace {
@@ -17,6 +23,17 @@ class NeedsTest : public CoreTest {
 
   static NeedsManager& Needs() { return NeedsManager::Instance(); }
   static float LevelOf(ENeedType type) { return NeedsManager::Need(type).Level.Value(); }
+
+  /// Starts with three needs of one priority, listed in that order, and every need at 90.
+  void StartWithEquals(ENeedType first, ENeedType second, ENeedType third) {
+    std::string needs;
+    for (const auto& [type, priority] : {std::pair(first, 1), {second, 1}, {third, 1}, {TIREDNESS, 2}, {JOY, 3}, {TEETH, 4}}) {
+      needs += fmt::format(R"({}{{"type": "{}", "span": 1000, "defaultValue": 90, "priority": {}}})",
+                           needs.empty() ? "" : ",", NameOf(type), priority);
+    }
+    UseOwnAssets().Write("Model.json", SmallModel(fmt::format(R"("needCriticalValue": 20, "needs": [{}])", needs)));
+    StartCore();
+  }
 
   Lifetime listening;
 };
@@ -72,6 +89,51 @@ TEST_F(NeedsTest, ACriticalNeedIsShownAndHoldsBackTheLessUrgent) {
   EXPECT_EQ(Prefs().GetInt("GAIN_EXP_AMOUNT"), 1 + 90 + 6 * 30);
   RunSeconds(30);
   EXPECT_EQ(shown, 4);
+}
+
+TEST_F(NeedsTest, OfEqualPrioritiesOnlyTheNextInTheConfigurationPassesACriticalNeed) {
+  for (const auto& [first, second, third] : {std::tuple(TOILET, HUNGRY, WASH), {WASH, HUNGRY, TOILET}, {HUNGRY, WASH, TOILET}}) {
+    SCOPED_TRACE(NameOf(first));
+    StartWithEquals(first, second, third);
+    NeedsManager::Need(first).Decrease(80);
+    EXPECT_TRUE(Needs().IncreaseNeed(second, 1));
+    EXPECT_FALSE(Needs().IncreaseNeed(third, 1));
+    Needs().IncreaseNeedToFull(first);
+  }
+}
+
+TEST_F(NeedsTest, CriticalNeedsOfEqualPriorityAreShownByTurns) {
+  StartWithEquals(TOILET, HUNGRY, WASH);
+  std::map<ENeedType, int> shown;
+  for (MainNeed* need : {&NeedsManager::Toilet(), &NeedsManager::Hungry(), &NeedsManager::Tiredness()}) {
+    need->Decrease(100);
+    need->OnCriticalValue.Subscribe(listening, [&shown, need] { ++shown[need->Type()]; });
+  }
+  RunSeconds(1000);
+  EXPECT_GT(shown[TOILET], 0);
+  EXPECT_GT(shown[HUNGRY], 0);
+  EXPECT_EQ(shown[TIREDNESS], 0);
+}
+
+TEST_F(NeedsTest, TheFarmHearsOfACriticalNeedOnceAndThePetIsSadOnlyWhenAllAre) {
+  StartCore();
+  int notices = 0;
+  NeedsManager::OnNeedsNotifyOnFarm().Subscribe(listening, [&notices] { ++notices; });
+  NeedsManager::Wash().Decrease(100);
+  NeedsManager::Toilet().Decrease(70);
+  EXPECT_EQ(notices, 0);
+  RunSeconds(3);
+  EXPECT_EQ(notices, 1);
+
+  NeedsManager::Hungry().Decrease(100);
+  NeedsManager::Joy().Decrease(100);
+  NeedsManager::Tiredness().Decrease(79);
+  RunSeconds(2);
+  EXPECT_FALSE(NeedsManager::IsSad().Value());
+  NeedsManager::Tiredness().Decrease(1);
+  RunSeconds(2);
+  EXPECT_TRUE(NeedsManager::IsSad().Value());
+  EXPECT_EQ(notices, 4);
 }
 
 TEST_F(NeedsTest, SleepRestsThePetAlsoWhileTheGameIsClosed) {
