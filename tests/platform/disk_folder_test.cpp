@@ -1,12 +1,8 @@
 #include "platform/desktop/disk_folder.h"
 
-#include <csignal>
-
 #include <gmock/gmock.h>
-#include <sys/ptrace.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "support/child_process.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -77,28 +73,13 @@ TEST_F(DiskFolderTest, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
   EXPECT_THAT(log.Problems(), SizeIs(2));
 }
 
-/// Runs `work` in a child process, killing it the `stop`th time that it enters or leaves a system call.
-/// False when the child got to its end first.
-bool KillAtSystemCall(int stop, const std::function<void()>& work) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && raise(SIGSTOP) == 0) work();
-    _exit(0);
-  }
-  int status = 0;
-  for (int stops = 0; waitpid(child, &status, 0) == child && WIFSTOPPED(status); ++stops) {
-    stops == stop ? kill(child, SIGKILL) : ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
-  }
-  return WIFSIGNALED(status);
-}
-
 TEST_F(DiskFolderTest, AKillAtAnySystemCallLeavesTheOldOrTheNewFile) {
   const auto save = [this] { (void)folder.Replace("save", "new"); };
-  if (!KillAtSystemCall(0, save)) GTEST_SKIP() << "this system does not let a process trace its child";
+  if (!test::KillAtSystemCall(0, save)) GTEST_SKIP() << "this system does not let a process trace its child";
 
   bool sawLeftover = false;
   temp.Write("save", "old");
-  for (int stop = 0; KillAtSystemCall(stop, save); ++stop) {
+  for (int stop = 0; test::KillAtSystemCall(stop, save); ++stop) {
     ASSERT_THAT(temp.Read("save"), AnyOf("old", "new")) << "killed at stop " << stop;
     sawLeftover |= temp.Names().size() > 1;
     PrepareDataFolder(temp.Path());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace plumopal::test {
 
 /// The path of one of the project's programs, from the same build as the tests.
 std::string BuiltProgram(const std::string& name);
+
+/// Runs `work` in a child process, killing it the `stop`th time that it enters or leaves a system call.
+/// False when the child got to its end first.
+bool KillAtSystemCall(int stop, const std::function<void()>& work);
 
 /// A running program with its output collected. Destroying it ends the program.
 class ChildProcess {

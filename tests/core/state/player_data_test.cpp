@@ -1,9 +1,13 @@
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/game_manager.h"
 #include "core/state/inventory.h"
 #include "core/state/profile.h"
 #include "pet/needs/needs_manager.h"
+#include "support/child_process.h"
 #include "support/core_test.h"
 #include "support/file_size_limit.h"
 #include "support/loopback_server.h"
@@ -90,6 +94,34 @@ TEST_F(PlayerDataTest, AFailedWriteKeepsTheOldSaveUntilTheTimedOne) {
   EXPECT_EQ(dataFolder.Read("pdata.json"), kProfile);
   RunSeconds(2);
   EXPECT_THAT(dataFolder.Read("pdata.json"), HasSubstr(R"("currency":8,)"));
+}
+
+TEST_F(PlayerDataTest, AKillAtAnyMomentOfSavingLeavesEachFileOldOrNew) {
+  const auto leave = [this] { GoToBackground(); };
+  const auto readSaves = [this] {
+    std::map<std::string, std::string> saves;
+    for (const char* name : {"pdata.json", "idata.json", "prefs.json"}) saves[name] = dataFolder.Read(name);
+    return saves;
+  };
+  StartCore();
+  leave();
+  ComeBack(60);
+  const auto oldSaves = readSaves();
+  GameManager::Profile().AddCurrency(1, ECurrency::NORMAL);
+  GameManager::Inventory().Food.Add("apple");
+  if (!KillAtSystemCall(0, leave)) GTEST_SKIP() << "this system does not let a process trace its child";
+
+  std::set<std::map<std::string, std::string>> leftBehind;
+  for (int stop = 0; KillAtSystemCall(stop, leave); ++stop) {
+    leftBehind.insert(readSaves());
+    for (const auto& [name, text] : oldSaves) dataFolder.Write(name, text);
+  }
+  const auto newSaves = readSaves();
+  for (const auto& saves : leftBehind) {
+    for (const auto& [name, text] : saves) EXPECT_THAT(text, ::testing::AnyOf(oldSaves.at(name), newSaves.at(name)));
+  }
+  // None, one, two and all three of the files were new.
+  EXPECT_EQ(leftBehind.size(), 4u);
 }
 
 TEST_F(PlayerDataTest, TheBackEndFillsInWhatTheFilesLackAndReceivesTheLastSave) {
