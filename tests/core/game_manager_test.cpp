@@ -11,11 +11,18 @@ namespace {
 
 class GameManagerTest : public CoreTest {};
 
-TEST_F(GameManagerTest, TheFirstRoomChangeAndEveryTenthAskForAnAdvertisement) {
+TEST_F(GameManagerTest, TheFirstRoomChangeEveryTenthAndOneAfterALongStayAskForAnAdvertisement) {
   SkipTutorial();
   StartCore();
   for (int change = 0; change < 20; ++change) GameManager::LoadScene("kitchen");
   EXPECT_EQ(std::ranges::count(log.Lines(), "ShowAds()"), 2);
+
+  GameManager::ShowAds(AdPlacement::FORTUNE_WHEEL);
+  GameManager::LoadScene("kitchen");
+  EXPECT_EQ(std::ranges::count(log.Lines(), "ShowAds()"), 3);
+  device->clock.Advance(15 * 60);
+  GameManager::LoadScene("kitchen");
+  EXPECT_EQ(std::ranges::count(log.Lines(), "ShowAds()"), 4);
 }
 
 TEST_F(GameManagerTest, AFullCountOfDreamsLastsADay) {

@@ -18,6 +18,19 @@ TEST_F(ProfileTest, LevelsEndWhereSinglePrecisionPutsThem) {
   EXPECT_EQ(Profile::GetLevelXp(INT_MAX), INT_MAX);
 }
 
+TEST_F(ProfileTest, TheProgressIsTheShareOfTheLevelsOwnStretch) {
+  const struct {
+    int level, xp;
+    double progress;
+  } cases[] = {{0, 1, 0}, {1, 280, 0.4991}, {2, 700, 0.5}, {11, 3360, 0.5}, {12, 4000, 0.6440}};
+  for (const auto& [level, xp, progress] : cases) {
+    MProfile record;
+    record.level = level;
+    record.xp = xp;
+    EXPECT_NEAR(Profile(record).LevelXp.Value(), progress, 1e-4) << level;
+  }
+}
+
 TEST_F(ProfileTest, RisesOneLevelAtATime) {
   Profile profile;
   EXPECT_NEAR(profile.LevelXp.Value(), -0.0018, 1e-4);
