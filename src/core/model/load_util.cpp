@@ -1,11 +1,11 @@
 #include "core/model/load_util.h"
 
 #include "platform/folder.h"
-#include "engine/ui/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/system/application.h"
 #include "engine/system/web.h"
 #include "engine/time/routine.h"
+#include "engine/ui/sprite.h"
 #include "core/model/bundled_asset.h"
 #include "core/model/game_model.h"
 #include "core/model/www_util.h"

@@ -27,7 +27,9 @@ MFoodItem::MFoodItem(const Json& node)
       Level(Int(node, "level")),
       Energy(Int(node, "energy")) {}
 
-std::shared_ptr<const Sprite> MFoodItem::GetSprite() const { return Resources::Load<Sprite>(RecordFields::StoreIcon(Id)); }
+std::shared_ptr<const Sprite> MFoodItem::GetSprite() const {
+  return Resources::Load<Sprite>(RecordFields::StoreIcon(Id));
+}
 
 MWardrobeItem::MWardrobeItem(const Json& node)
     : Id(Unique(node)),
@@ -41,6 +43,8 @@ MWardrobeItem::MWardrobeItem(const Json& node)
   }
 }
 
-std::shared_ptr<const Sprite> MWardrobeItem::GetSprite() const { return Resources::Load<Sprite>(RecordFields::StoreIcon(Id)); }
+std::shared_ptr<const Sprite> MWardrobeItem::GetSprite() const {
+  return Resources::Load<Sprite>(RecordFields::StoreIcon(Id));
+}
 
 }  // namespace plumopal

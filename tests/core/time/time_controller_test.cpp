@@ -35,8 +35,8 @@ TEST_F(TimeControllerTest, AOneShotWaitsInGameTimeAndIsSilentOnceDisposed) {
 
 TEST_F(TimeControllerTest, ALoopAsksItsConditionBeforeEveryStepButTheImmediateOne) {
   bool goesOn = false;
-  const Subscription loop =
-      Start({.timeSpan = 1, .isLooped = true, .loopedWhile = [&goesOn] { return goesOn; }, .isDoStepImmediately = true});
+  const Subscription loop = Start(
+      {.timeSpan = 1, .isLooped = true, .loopedWhile = [&goesOn] { return goesOn; }, .isDoStepImmediately = true});
   EXPECT_EQ(calls, "s");
   goesOn = true;
   RunSeconds(2.5);

@@ -14,12 +14,11 @@ TEST_F(AnalyticsManagerTest, BothServicesGetTheSameReportsButOnlyTheSecondTheTap
   AnalyticsManager::SpendVirtualCurrency("food", "apple", ECurrency::TICKET, 3);
   AnalyticsManager::TapOnPlumo("Head", "giggle");
 
-  const std::string shared =
-      R"({"event":"sceneLoaded","parameters":{"scene":"bedRoom"}})"
-      "\n"
-      R"({"event":"spendVirtualCurrency","parameters":)"
-      R"({"itemName":"food","currencyName":"crystal","value":3,"food":"apple"}})"
-      "\n";
+  const std::string shared = R"({"event":"sceneLoaded","parameters":{"scene":"bedRoom"}})"
+                             "\n"
+                             R"({"event":"spendVirtualCurrency","parameters":)"
+                             R"({"itemName":"food","currencyName":"crystal","value":3,"food":"apple"}})"
+                             "\n";
   EXPECT_EQ(dataFolder.Read("analytics-1.jsonl"), shared);
   EXPECT_EQ(dataFolder.Read("analytics-2.jsonl"),
             shared + R"({"event":"tapOnPlumoLivingRoom","parameters":{"zone":"Head","animation":"giggle"}})" + "\n");
