@@ -1,0 +1,17 @@
+#include "meta/achievements/game_event_logger.h"
+
+#include "core/game_manager.h"
+#include "core/state/profile.h"
+
+namespace plumopal::GameEventLogger {
+
+void FireEvent(const std::string& key) { GameManager::Profile().Events.Set(key, GetEvent(key) + 1); }
+
+int GetEvent(const std::string& key) {
+  const int* count = GameManager::Profile().Events.Find(key);
+  return count ? *count : 0;
+}
+
+bool HasEvent(const std::string& key) { return key == "none" || GetEvent(key) > 0; }
+
+}  // namespace plumopal::GameEventLogger
