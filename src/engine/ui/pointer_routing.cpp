@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "engine/base/geometry.h"
 #include "engine/base/run_local.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "engine/system/application.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/pointer_handler.h"
 
@@ -25,7 +27,9 @@ class PressRouter {
   void Follow(Vec2 position) {
     if (_holder && !_holder->IsActiveInHierarchy()) _holder = nullptr;
     if (!_holder) return;
-    const bool hasMoved = std::exchange(_press.position, position) != position;
+    // A press that is cancelled ends far off the screen, and must not fling there what it was dragging.
+    const bool endsOffScreen = Input::PointerReleased() && !Rect{{}, Application::ScreenSize()}.Contains(position);
+    const bool hasMoved = std::exchange(_press.position, position) != position && !endsOffScreen;
     if (hasMoved && !_isClaimed) OfferToClaimants();
     const bool wasOver = std::exchange(_press.isOver, IsOverHolder());
     if (wasOver && !_press.isOver) Tell(&PointerHandler::OnPointerExit);

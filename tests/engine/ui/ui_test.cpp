@@ -4,6 +4,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
+#include "engine/time/time.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/screen_survey.h"
 #include "engine/ui/widgets.h"
@@ -134,6 +135,78 @@ TEST_F(UiTest, SlidersAndTogglesFollowTheFinger) {
   Tap({40, 40});
   EXPECT_NEAR(slider.Value(), 7.5, 1e-3);
   EXPECT_TRUE(toggle.IsOn());
+}
+
+TEST_F(UiTest, LeavingTheGameInMidDragLeavesASliderWhereItWas) {
+  const Slider& slider = AddSlider(AddCanvas(Scene(), "Canvas"), "slider", Sized({400, 40}), {});
+  Pointer(PointerPhase::Down, kMiddle + Vec2(100, 0));
+  RunFrames();
+  for (const bool focused : {false, true}) {
+    device->window.Push(platform::FocusEvent{focused});
+    RunFrames(2);
+  }
+  EXPECT_NEAR(slider.Value(), 0.75, 1e-3);
+}
+
+TEST_F(UiTest, AListCoastsAfterAFlickStopsUnderAFingerAndFollowsTheWheel) {
+  ScrollView& view = AddScrollView(AddCanvas(Scene(), "Canvas"), "view", Sized({200, 400}), {});
+  for (int i = 0; i < 40; ++i) Noted(AddButton(view, "item", Sized({200, 100})));
+  RunFrames();
+  Pointer(PointerPhase::Down, kMiddle);
+  for (int step = 1; step <= 5; ++step) {
+    RunFrames();
+    Pointer(PointerPhase::Move, kMiddle + Vec2(0, 30 * step));
+  }
+  RunFrames();
+  Pointer(PointerPhase::Up, kMiddle + Vec2(0, 150));
+  RunFrames(10);
+  EXPECT_GT(view.Distance(), 200);
+
+  Tap(kMiddle);
+  const float caughtAt = view.Distance();
+  RunSeconds(1);
+  EXPECT_NEAR(view.Distance(), caughtAt, 1);
+  EXPECT_THAT(clicks, IsEmpty());
+
+  device->window.Push(platform::WheelEvent{20});
+  RunSeconds(3);
+  EXPECT_NEAR(view.Distance(), 0, 2);
+}
+
+TEST_F(UiTest, ARowFitsItsActiveChildrenAndLeavesTheirOffsetsToCurves) {
+  LayoutGroup& row =
+      AddRow(AddCanvas(Scene(), "Canvas"), "row", At(Anchor::BottomLeft, {}, {0, 80}), {.spacing = 10, .fitsContent = true});
+  Element& first = AddPanel(row, "first", Sized({100, 40}));
+  Element& second = AddPanel(row, "second", Sized({60, 40}));
+  second.FindProperty("offset.y")->set(15);
+  RunFrames();
+  EXPECT_EQ(ScreenRectOf(row.Owner()), (Rect{{0, 0}, {170, 80}}));
+  EXPECT_EQ(ScreenRectOf(second.Owner()), (Rect{{110, 35}, {170, 75}}));
+
+  first.Owner().SetActive(false);
+  RunFrames();
+  EXPECT_EQ(ScreenRectOf(second.Owner()), (Rect{{0, 35}, {60, 75}}));
+}
+
+TEST_F(UiTest, AnElementMovedToAnothersPositionStaysThere) {
+  Canvas& canvas = AddCanvas(Scene(), "Canvas");
+  Element& purse = AddPanel(canvas, "purse", At(Anchor::TopRight, {-20, -20}, {80, 80}));
+  Element& coin = AddPanel(AddPanel(canvas, "tray", Along(Anchor::Bottom, 100)), "coin", Sized({80, 80}));
+  coin.Owner().SetPosition(purse.Owner().Position());
+  RunFrames(2);
+  EXPECT_EQ(ScreenRectOf(coin.Owner()), (Rect{{1180, 620}, {1260, 700}}));
+}
+
+TEST_F(UiTest, AHeldButtonSquashesWhileTheGameIsPausedAndKeepsItsRectangle) {
+  Button& button = AddButton(AddCanvas(Scene(), "Canvas"), "button", Sized({200, 200}), {.color = kRed});
+  Time::SetScale(0);
+  Pointer(PointerPhase::Down, kMiddle);
+  RunSeconds(0.5);
+  EXPECT_EQ(Draw().At(640, 455), kBlack);
+  EXPECT_EQ(HandlerAt({640, 455}), &button.Owner());
+  Pointer(PointerPhase::Up, kMiddle);
+  RunSeconds(1);
+  EXPECT_EQ(Draw().At(640, 459), kRed);
 }
 
 TEST_F(UiTest, ImagesFillAndClip) {
