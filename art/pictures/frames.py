@@ -35,6 +35,16 @@ def rays(count=14, radius=150):
             f'<g stroke="none" fill="url(#glow)"><circle r="{radius}" opacity=".35"/><path d="{wedges}"/></g>')
 
 
+def bunting(count=23, width=1640):
+    """A string of flags, in three swags, long enough for the widest screen."""
+    def height(x):
+        return -52 + 44 * abs(np.cos(x / width * 3 * np.pi))
+    string = "L".join(f"{x:.0f} {height(x):.0f}" for x in np.linspace(-width / 2, width / 2, 121))
+    flags = "".join(f'<path d="M{x - 26:.0f} {height(x - 26):.0f}L{x + 26:.0f} {height(x + 26):.0f}L{x:.0f} {height(x) + 58:.0f}Z" '
+                    f'fill="url(#{HUES[i % len(HUES)]})"/>' for i, x in enumerate(np.linspace(-width / 2, width / 2, count)))
+    return f'<path d="M{string}" fill="none" stroke="#FFF5E2" stroke-width="5"/>{flags}'
+
+
 def build(out: Path):
     write_sprite(out, "Ui/panel", (160, 160), PANEL)
     write_sprite(out, "Ui/card", (80, 80), CARD, shadow=False)
@@ -47,3 +57,4 @@ def build(out: Path):
     write_sprite(out, "Ui/bar_fill", (60, 26), box(60, 26, 13, 'fill="url(#lime)" stroke="none"')
                  + box(48, 10, 5, 'fill="url(#sheen)" stroke="none"', y=-6), shadow=False)
     write_sprite(out, "Ui/rays", (300, 300), rays(), shadow=False)
+    write_sprite(out, "Ui/bunting", (1640, 124), bunting(), shadow=False)

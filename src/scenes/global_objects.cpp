@@ -7,6 +7,7 @@
 #include "pet/needs/needs_manager.h"
 #include "scenes/hud/hud.h"
 #include "scenes/start/start_up.h"
+#include "scenes/windows/windows.h"
 
 namespace plumopal {
 namespace {
@@ -26,8 +27,13 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"PlumoSceneManager", BuildSceneLoader},
       {"GameModel", Only<GameModel>},
       {"GameManager", Only<GameManager>},
+      // Before the needs, whose catching up with a night's sleep can already raise the level.
+      {"LevelUpHandler", BuildLevelUpWindow},
+      {"WarningWindow", BuildWarningWindow},
+      {"BuyRejectWindow", BuildBuyRejectWindow},
       {"NeedsManager", Only<NeedsManager>},
       {"MainUi", BuildMainUi},
+      {"InstantSleepWindow", BuildInstantSleepWindow},
       {"AgeInput", BuildAgeGate},
       {"VersionCode", BuildVersionCode},
   };

@@ -11,7 +11,8 @@
 namespace plumopal {
 
 DrawQueue::DrawQueue(const Camera& camera)
-    : _view{camera.ViewProjection(), camera.Owner().Position(), camera.Owner().Rotation(), camera.PixelSize()} {
+    : _view{camera.ViewProjection(), camera.Owner().Position(), camera.Owner().Rotation(), camera.PixelSize(),
+            !camera.Settings().target} {
   for (const Drawable* drawable : Drawable::All()) {
     if (drawable->IsRunning() && drawable->Owner().Layer().Overlaps(camera.Settings().layers)) drawable->Enqueue(*this);
   }

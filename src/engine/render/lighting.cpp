@@ -19,7 +19,7 @@ void Lighting::Setup::Upload(gl::Program& program, const View& view) const {
   program.Set("keyColor", key);
   program.Set("skyColor", sky);
   program.Set("groundColor", ground);
-  program.Set("sceneTint", tint);
+  program.Set("sceneTint", view.isTinted ? tint : kWhite);
 }
 
 Lighting::Setup Lighting::Current() { return running->empty() ? Setup{} : running->back()->_settings; }

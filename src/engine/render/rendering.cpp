@@ -60,7 +60,8 @@ Rect FocusOf(const std::vector<Camera*>& cameras) {
     for (const Camera* camera : cameras) {
       if (!skinned->Owner().Layer().Overlaps(camera->Settings().layers)) continue;
       const std::optional<Rect> rect = camera->ScreenRect(skinned->WorldBounds());
-      if (rect) focus = focus ? focus->Including(rect->min).Including(rect->max) : *rect;
+      if (!rect || rect->Intersection({{}, Application::ScreenSize()}).IsEmpty()) continue;
+      focus = focus ? focus->Including(rect->min).Including(rect->max) : *rect;
     }
   }
   return focus.value_or(Rect{{}, Application::ScreenSize()});

@@ -14,6 +14,8 @@ struct View {
   Vec3 eye;
   Quat rotation;
   Vec2 pixelSize;
+  /// The scene's tint does not reach into textures, which are pictures of something else.
+  bool isTinted = true;
 };
 
 }  // namespace plumopal

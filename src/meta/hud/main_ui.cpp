@@ -7,25 +7,20 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/application.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "core/constants/animator_keys.h"
 #include "core/game_manager.h"
 #include "core/model/game_model.h"
 #include "core/state/profile.h"
 #include "meta/hud/need_bar.h"
+#include "meta/warnings/buy_reject_window.h"
+#include "meta/warnings/warning_window.h"
 #include "pet/needs/needs_manager.h"
 
 namespace plumopal {
 namespace {
 
 constexpr std::string_view kHide = "Hide";
-
-/// What a development build's button adds.
-int TestAmount(ECurrency currency) {
-  return currency == ECurrency::NORMAL ? 1000 : currency == ECurrency::PREMIUM ? 100 : 50;
-}
 
 }  // namespace
 
@@ -35,8 +30,6 @@ MainUi::MainUi(Setup setup)
       _needBars(std::move(setup.needBars)),
       _tirednessValueText(setup.tirednessValueText),
       _levelTextObj(setup.levelTextObj),
-      _xp(setup.xp),
-      _counters(std::move(setup.counters)),
       _newIcon(setup.newIcon),
       _map(setup.map) {}
 
@@ -49,7 +42,7 @@ void MainUi::OnCreate() {
 void MainUi::Initialize() {
   InitializeNeeds();
   ConnectButtons();
-  ProfileSubscribe();
+  GameManager::Profile().Level.Subscribe(*this, [this](int level) { _levelTextObj->SetValue(std::to_string(level)); });
   _newIcon->SetActive(std::ranges::any_of(GameModel::Data().Cartoons, &MCartoon::IsNew));
   Scenes::Loaded().Subscribe(*this, [this](const std::string& scene) { OnSceneLoad(scene); });
 }
@@ -65,23 +58,9 @@ void MainUi::InitializeNeeds() {
       *this, [this](float level) { _tirednessValueText->SetValue(fmt::format("{:.2f}", level)); });
 }
 
-void MainUi::ProfileSubscribe() {
-  const Profile& profile = GameManager::Profile();
-  profile.Level.Subscribe(*this, [this](int level) { _levelTextObj->SetValue(std::to_string(level)); });
-  profile.LevelXp.Subscribe(*this, [this](double share) { _xp->SetFill(static_cast<float>(share)); });
-  for (const Counter& counter : _counters) SubscribeCounter(counter);
-}
+bool MainUi::IsMoneyPanelActive() { return BuyRejectWindow::Instance().IsVisible(); }
 
-void MainUi::SubscribeCounter(const Counter& counter) {
-  const Observable<int>& balance = GameManager::Profile().Balance(counter.currency);
-  balance.Subscribe(*this, [&counter](int value) { counter.text->SetValue(std::to_string(value)); });
-  balance.Changed().Subscribe(*this, [&counter](int) {
-    if (counter.iconAnimator) counter.iconAnimator->SetTrigger(AnimatorKeys::minigameUiIconBlink);
-  });
-  counter.addButton->Owner().SetActive(Application::Info().development);
-  counter.addButton->Clicked().Subscribe(
-      *this, [&counter] { GameManager::Profile().AddCurrency(TestAmount(counter.currency), counter.currency); });
-}
+void MainUi::ShowNeedsWarning() { WarningWindow::Instance().Show({}); }
 
 NeedBar* MainUi::BarOf(ENeedType type) const {
   const auto bar = std::ranges::find(_needBars, type, [](const Ref<NeedBar>& each) { return each->Type(); });

@@ -12,9 +12,7 @@
 namespace plumopal {
 
 class Animator;
-class Button;
 class HudMap;
-class Image;
 class NeedBar;
 class Text;
 
@@ -22,24 +20,12 @@ class Text;
 /// It starts shown, so it never counts as an open window, and stays out of sight until the first room.
 class MainUi final : public Singleton<MainUi, Window> {
  public:
-  /// One currency in the wallet.
-  struct Counter {
-    ECurrency currency;
-    Ref<Text> text;
-    /// Null for an icon that does not blink.
-    Ref<Animator> iconAnimator;
-    /// For development builds.
-    Ref<Button> addButton;
-  };
-
   struct Setup {
     Ref<Animator> animator;
     std::map<EHudElement, Ref<Object>> elements;
     std::vector<Ref<NeedBar>> needBars;
     Ref<Text> tirednessValueText;
     Ref<Text> levelTextObj;
-    Ref<Image> xp;
-    std::vector<Counter> counters;
     Ref<Object> newIcon;
     Ref<HudMap> map;
   };
@@ -64,6 +50,10 @@ class MainUi final : public Singleton<MainUi, Window> {
   void SetNavigationEnabled(bool enabled);
   void SetActiveInstantSleepButton(bool active) { SetShown(EHudElement::INSTANT_SLEEP, active); }
 
+  /// Whether the message that money is short is open.
+  static bool IsMoneyPanelActive();
+  static void ShowNeedsWarning();
+
   /// Shows what the player has reached in the main tutorial.
   void InitView();
 
@@ -71,8 +61,6 @@ class MainUi final : public Singleton<MainUi, Window> {
   void OnCreate() override;
   void Initialize();
   void InitializeNeeds();
-  void ProfileSubscribe();
-  void SubscribeCounter(const Counter& counter);
   /// Null for a need without one.
   NeedBar* BarOf(ENeedType type) const;
   /// Sets one of the display's triggers in place of any that is still waiting.
@@ -92,8 +80,6 @@ class MainUi final : public Singleton<MainUi, Window> {
   std::vector<Ref<NeedBar>> _needBars;
   Ref<Text> _tirednessValueText;
   Ref<Text> _levelTextObj;
-  Ref<Image> _xp;
-  std::vector<Counter> _counters;
   Ref<Object> _newIcon;
   Ref<HudMap> _map;
   bool _isExpanded = true;

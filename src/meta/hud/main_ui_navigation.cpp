@@ -9,8 +9,10 @@
 #include "meta/hud/main_ui.h"
 #include "meta/hud/need_bar.h"
 #include "meta/tutorial/main_tutorial.h"
+#include "meta/warnings/warning_window.h"
 #include "pet/needs/needs_manager.h"
 #include "pet/player_controller.h"
+#include "pet/rooms/bedroom/instant_sleep_window.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace plumopal {
@@ -39,6 +41,8 @@ void MainUi::ConnectButtons() {
     bar->Button().Clicked().Subscribe(*this, [need = bar->Type()] { GoToRoomOf(need); });
   }
   OnClick(EHudElement::HOME, [] { GameManager::LoadScene(SceneName::LIVINGROOM); });
+  OnClick(EHudElement::GAMES, [] { WarningWindow::Instance().TryMinigames({}); });
+  OnClick(EHudElement::INSTANT_SLEEP, [] { InstantSleepWindow::Instance().Show(); });
   OnClick(EHudElement::MAP, [this] { _map->DisplayMap(true); });
 }
 

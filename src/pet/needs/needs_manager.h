@@ -42,6 +42,8 @@ class NeedsManager final : public Singleton<NeedsManager> {
   /// False when the need is full, or when the pet shows a more urgent one instead.
   bool IncreaseNeed(ENeedType type, float value);
   bool IncreaseNeedToFull(ENeedType type);
+  /// Whether the need may be raised now. When not, the pet shows the more urgent one.
+  bool PassesGate(ENeedType type);
   /// False when the pet shows a more urgent need instead, or is left exhausted.
   bool DecreaseTiredness(float value);
   /// Starts the sleep, unless the pet is rested or has a more urgent need.
@@ -80,7 +82,6 @@ class NeedsManager final : public Singleton<NeedsManager> {
   bool IncreaseMain(ENeedType type, float value);
   static bool IncreaseSecondary(ENeedType type, float value);
   /// Whether no more urgent need is critical. When one is, the pet shows what it needs first.
-  bool PassesGate(ENeedType type);
 
   // The time away: needs_away.cpp.
   bool OwnsNeeds() const { return IsInstance() && IsLoad(); }

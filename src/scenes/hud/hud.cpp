@@ -5,6 +5,8 @@
 #include "meta/hud/hud_map.h"
 #include "meta/hud/main_ui.h"
 #include "meta/hud/need_bar.h"
+#include "meta/widgets/profile_panel.h"
+#include "meta/widgets/xp_smooth_setter.h"
 #include "scenes/kit/window_frame.h"
 
 namespace plumopal {
@@ -73,12 +75,13 @@ void AddLevel(Element& top, MainUi::Setup& setup) {
   Element& panel = AddPanel(top, "profilePanel", At(Anchor::TopLeft, {8, -6}, {120, 120}));
   setup.elements[PROFILE_PANEL] = panel.Owner();
   Button& badge = WithSound(AddButton(panel, "profileBtn", Stretch(), {.sprite = "Ui/Hud/level"}));
-  setup.xp = AddImage(badge, "xp", Sized({}), {.sprite = "Ui/Hud/experience", .fillMethod = FillMethod::Clockwise});
+  Image& xp = AddImage(badge, "xp", Sized({}), {.sprite = "Ui/Hud/experience", .fillMethod = FillMethod::Clockwise});
+  panel.Owner().Add<XPSmoothSetter>(xp);
   AddImage(badge, "star", At(Anchor::Center, {-40, -22}, {36, 36}), Icon("Ui/lvlup"));
   setup.levelTextObj = AddText(badge, "levelTextObj", Sized({54, 54}), TitleText("", 40));
 }
 
-MainUi::Counter AddCounter(LayoutGroup& wallet, ECurrency currency, const std::string& name) {
+ProfilePanel::Counter AddCounter(LayoutGroup& wallet, ECurrency currency, const std::string& name) {
   const bool isDevelopment = Application::Info().development;
   Image& pill =
       AddImage(wallet, name, Sized({isDevelopment ? 200 : 164, 52}), {.sprite = "Ui/Hud/counter", .border = {26, 26}});
@@ -95,8 +98,9 @@ MainUi::Counter AddCounter(LayoutGroup& wallet, ECurrency currency, const std::s
 void AddWallet(Element& top, MainUi::Setup& setup) {
   LayoutGroup& wallet = AddRow(top, "wallet", At(Anchor::Top, {10, -kMargin}, {680, 52}), {.spacing = 36});
   setup.elements[WALLET] = wallet.Owner();
-  setup.counters = {AddCounter(wallet, ECurrency::NORMAL, "normal"), AddCounter(wallet, ECurrency::PREMIUM, "premium"),
-                    AddCounter(wallet, ECurrency::TICKET, "ticket")};
+  wallet.Owner().Add<ProfilePanel>(std::vector{AddCounter(wallet, ECurrency::NORMAL, "normal"),
+                                               AddCounter(wallet, ECurrency::PREMIUM, "premium"),
+                                               AddCounter(wallet, ECurrency::TICKET, "ticket")});
 }
 
 }  // namespace

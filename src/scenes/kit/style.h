@@ -46,6 +46,7 @@ inline Image::Setup Icon(std::string sprite) {
 }
 
 inline Image::Setup PanelLook() { return {.sprite = "Ui/panel", .border = Margins::All(64)}; }
+inline Image::Setup RibbonLook() { return {.sprite = "Ui/ribbon", .border = {70, 70}}; }
 /// A lighter patch on a panel.
 inline Image::Setup CardLook() { return {.sprite = "Ui/card", .border = Margins::All(32)}; }
 

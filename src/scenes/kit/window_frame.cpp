@@ -15,8 +15,7 @@ WindowFrame AddWindowFrame(Object& window, Vec2 size, int sortOrder) {
 }
 
 Element& AddRibbon(Image& panel, float width) {
-  Image& ribbon =
-      AddImage(panel, "ribbon", At(Anchor::Top, {0, 28}, {width, 84}), {.sprite = "Ui/ribbon", .border = {70, 70}});
+  Image& ribbon = AddImage(panel, "ribbon", At(Anchor::Top, {0, 28}, {width, 84}), RibbonLook());
   return AddPanel(ribbon, "title", Stretch({48, 48, 6, 20}));
 }
 

@@ -174,8 +174,8 @@ TEST_F(UiTest, AListCoastsAfterAFlickStopsUnderAFingerAndFollowsTheWheel) {
 }
 
 TEST_F(UiTest, ARowFitsItsActiveChildrenAndLeavesTheirOffsetsToCurves) {
-  LayoutGroup& row =
-      AddRow(AddCanvas(Scene(), "Canvas"), "row", At(Anchor::BottomLeft, {}, {0, 80}), {.spacing = 10, .fitsContent = true});
+  LayoutGroup& row = AddRow(AddCanvas(Scene(), "Canvas"), "row", At(Anchor::BottomLeft, {}, {0, 80}),
+                            {.spacing = 10, .fitsContent = true});
   Element& first = AddPanel(row, "first", Sized({100, 40}));
   Element& second = AddPanel(row, "second", Sized({60, 40}));
   second.FindProperty("offset.y")->set(15);

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "core/ui/input_controller.h"
+#include "meta/level_up/level_up_handler.h"
 
 namespace plumopal {
 
@@ -17,6 +18,10 @@ Dragger::Dragger(const Setup& setup)
       _movementArea(setup.movementArea) {}
 
 Rect Dragger::GetScreenRect(const Bounds& bounds) { return Camera::Main()->ScreenRect(bounds).value_or(Rect{}); }
+
+void Dragger::OnCreate() {
+  LevelUpHandler::OnShow().Subscribe(*this, [this] { Release(); });
+}
 
 void Dragger::OnEnable() {
   _originPos = _targetBody->Owner().Position();

@@ -35,6 +35,7 @@ class Dragger final : public Component, public PointerHandler {
   static Rect GetScreenRect(const Bounds& bounds);
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnPhysicsStep() override;

@@ -1,0 +1,26 @@
+#include "scenes/kit/price.h"
+
+#include "meta/widgets/price_button.h"
+
+namespace plumopal {
+
+CurrencyView& AddCurrencyView(UiParent parent, const Placement& placement) {
+  Element& view = AddPanel(parent, "currencyView", placement);
+  const auto icon = [&view](const std::string& name) -> Image& {
+    return AddImage(view, name, Stretch(), Icon("Currency/" + name));
+  };
+  return view.Owner().Add<CurrencyView>(CurrencyView::Images{icon("normal"), icon("premium"), icon("ticket")});
+}
+
+PriceButton& AddPriceButton(UiParent parent, std::string name, const Placement& placement) {
+  Button& button = AddPillButton(parent, std::move(name), placement, Hue::Lime);
+  LayoutGroup& row = AddRow(button, "price", Stretch({0, 0, 0, 4}), {.spacing = 6});
+  Text::Setup amount = TitleText("");
+  amount.fit = TextFit::Width;
+  return button.Owner().Add<PriceButton>({
+      .currencyView = AddCurrencyView(row, Sized({56, 56})),
+      .priceText = AddText(row, "priceText", Sized({0, 56}), amount),
+  });
+}
+
+}  // namespace plumopal
