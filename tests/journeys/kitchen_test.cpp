@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "engine/system/prefs.h"
 #include "engine/ui/screen_survey.h"
@@ -106,6 +107,21 @@ TEST_F(KitchenJourney, TheTutorialServesOneMealAndThenShowsTheWayOn) {
   EXPECT_FALSE(drive::TryLocate("hand"));
   EXPECT_FALSE(drive::TryLocate("addBtn"));
   EXPECT_TRUE(drive::TryLocate("toiletBtn"));
+}
+
+TEST_F(KitchenJourney, TheAddButtonsBeckonForAHungryPetUntilOneIsPressed) {
+  const auto beckoning = [] {
+    return std::ranges::count_if(World::Current().ActiveObjects(), [](const Object* object) {
+      return object->Name() == "addBtn" && object->Get<Animator>()->IsInState("beckon");
+    });
+  };
+  EnterAs({.needs = {{ENeedType::HUNGRY, 10}}});
+  EXPECT_EQ(beckoning(), 0);
+  player->Wait(3);
+  EXPECT_EQ(beckoning(), 3);
+  TapAndWait("addBtn");
+  TapAndWait("backBtn");
+  EXPECT_EQ(beckoning(), 0);
 }
 
 TEST_F(KitchenJourney, FoodGoesBackToItsPlateWhenItIsMissedOrRefused) {

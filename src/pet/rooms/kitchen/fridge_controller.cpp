@@ -120,10 +120,12 @@ float FridgeController::VisibleReach() const {
   return std::min(toScreenEdge, Element::Of(Owner()).Size().y / 2);
 }
 
-/// The list ends where its last shelf but one reaches the lower edge.
+float FridgeController::CountFridgeBorders() const {
+  return std::max(-VisibleReach() - _segments[_segments.size() - 2]->LocalPosition().y, 0.0f);
+}
+
 void FridgeController::ScrollTowards(float height) {
-  const float end = -VisibleReach() - _segments[_segments.size() - 2]->LocalPosition().y;
-  _targetFridgePosition = std::clamp(height, 0.0f, std::max(end, 0.0f));
+  _targetFridgePosition = std::clamp(height, 0.0f, CountFridgeBorders());
 }
 
 void FridgeController::PlaceShelves(float height) {

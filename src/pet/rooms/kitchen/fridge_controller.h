@@ -59,6 +59,8 @@ class FridgeController final : public Component, public PointerHandler {
   float GetFridgeMousePos(Vec2 screenPoint) const;
   /// How far up and down the player can see into the fridge from in front of it.
   float VisibleReach() const;
+  /// How far the list can rise: until its last shelf but one is at the lower edge.
+  float CountFridgeBorders() const;
   void ScrollTowards(float height);
   void PlaceShelves(float height);
 
