@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/state/inventory.h"
 #include "core/state/profile.h"
+#include "meta/level_up/level_up_handler.h"
 #include "pet/needs/needs_manager.h"
 #include "pet/rooms/kitchen/plate_controller.h"
 #include "drive/targets.h"
@@ -162,6 +163,54 @@ TEST_F(KitchenJourney, TheLastPlateShutsTheFridgeAndNothingIsPaidWithoutAPlate) 
   ASSERT_TRUE(IsFridgeOpen());
   TapAndWait(kCupcake);
   EXPECT_EQ(Crystals(), 8);
+}
+
+TEST_F(KitchenJourney, FoodThatCannotBeBoughtIsOfferedForCrystals) {
+  struct Case {
+    const char* why;
+    ReturningPlayer saved;
+    const char* message;
+    const char* served;
+    int crystalsLeft;
+  };
+  const Case cases[] = {
+      {"too early", {.level = 1}, "Opens at level 2.\nGet it now?", "banana", 8},
+      {"short of coins", {.level = 2, .coins = 3}, "You don't have enough.\nPay with crystals?", "banana", 9},
+      {"short of crystals too", {.level = 1, .crystals = 1}, "Opens at level 2.\nGet it now?", "", 1},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.why);
+    EnterAs(row.saved);
+    TapAndWait("addBtn");
+    TapAndWait(kBanana);
+    EXPECT_THAT(TextsOnScreen(), Contains(row.message));
+    TapAndWait("20,400");  // Beside the fridge, behind the window.
+    TapAndWait("priceButton");
+    EXPECT_TRUE(IsFridgeOpen());
+    EXPECT_THAT(Plates(), ElementsAre(row.served, "", ""));
+    EXPECT_EQ(Crystals(), row.crystalsLeft);
+    EXPECT_EQ(Coins(), row.saved.coins);
+    Prefs().DeleteKey("plate_0");
+  }
+
+  TapAndWait(kCupcake);
+  EXPECT_FALSE(drive::TryLocate("priceButton")) << "what is priced in crystals has no other price";
+  EXPECT_THAT(Plates(), ElementsAre("", "", ""));
+}
+
+TEST_F(KitchenJourney, ALevelsFreeMealWaitsForAFreePlate) {
+  LaunchAs({.needs = {{ENeedType::HUNGRY, 50}}});
+  for (const char* key : {"plate_0", "plate_1", "plate_2"}) Prefs().SetString(key, "apple");
+  LevelUpHandler::SaveFreeFood("cake");
+  Enter();
+  EXPECT_EQ(LevelUpHandler::FreeFood(), "cake");
+
+  DragFoodTo("Mouth");
+  player->Tap("livingroomDoor");
+  player->WaitForScene(SceneName::LIVINGROOM);
+  Enter();
+  EXPECT_THAT(Plates(), ElementsAre("cake", "apple", "apple"));
+  EXPECT_EQ(LevelUpHandler::FreeFood(), "");
 }
 
 TEST_F(KitchenJourney, OwnedFoodIsServedWhateverItsLevelAndTheShelvesScrollToBothEnds) {

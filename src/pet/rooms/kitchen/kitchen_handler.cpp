@@ -14,7 +14,9 @@
 #include "core/ui/input_controller.h"
 #include "core/ui/localization.h"
 #include "meta/hud/main_ui.h"
+#include "meta/level_up/level_up_handler.h"
 #include "meta/tutorial/main_tutorial.h"
+#include "meta/warnings/buy_reject_window.h"
 #include "pet/player_controller.h"
 #include "pet/rooms/kitchen/fridge_controller.h"
 #include "pet/rooms/kitchen/plate_controller.h"
@@ -65,10 +67,13 @@ void KitchenHandler::OnStart() {
   FillFridge();
   RestorePlates();
   ShowTutorial();
+  GetFreeFood();
 }
 
 void KitchenHandler::OnFrame() {
-  _fridge->UpdateFridge([this] { OnCloseDoor(); });
+  _fridge->UpdateFridge([this] {
+    if (!MainUi::IsMoneyPanelActive()) OnCloseDoor();
+  });
 }
 
 void KitchenHandler::FillFridge() {
@@ -100,6 +105,13 @@ void KitchenHandler::ShowTutorial() {
   if (_plates[kTutorialPlate]->IsEmpty() && !foods.empty()) AddToPlate(foods.front());
 }
 
+void KitchenHandler::GetFreeFood() {
+  const MFoodItem* food = FindFood(LevelUpHandler::FreeFood());
+  if (!food || !HasEmptyPlate()) return;
+  AddToPlate(*food);
+  LevelUpHandler::UseUpFreeFood();
+}
+
 void KitchenHandler::OnOpenDoor(const PlateController& plate) {
   if (_fridge->IsOpened() || _fridge->IsAnimated()) return;
   _startIndex = std::ranges::find(_plates, &plate, &Ref<PlateController>::Get) - _plates.begin();
@@ -127,6 +139,7 @@ void KitchenHandler::AddFood(const MFoodItem& model) {
     AddToPlate(model);
   } else if (IsLocked(model)) {
     AnalyticsManager::ModalOpened("foodLockedLowLevel");
+    ShowModal(Tr("levelRequired", {}, model.Level) + "\n" + Tr("wantWait"), model, model.IgnoreLevelPrice().Value);
   } else {
     BuyFood(model);
   }
@@ -141,7 +154,20 @@ void KitchenHandler::BuyFood(const MFoodItem& model) {
     SoundManager::PlaySfxSecondary(kDeniedSound);
   } else {
     AnalyticsManager::ModalOpened(kNoMoneyReport);
+    ShowModal(Tr("needMoney") + "\n" + Tr("buyForPrem"), model, model.PremiumPrice);
   }
+}
+
+void KitchenHandler::ShowModal(const std::string& msg, const MFoodItem& model, int price) {
+  BuyRejectWindow::ShowStatic(msg, price, [this, &model, price] {
+    if (GameManager::Profile().Buy(ECurrency::PREMIUM, price)) {
+      SoundManager::PlaySfxSecondary(kPaidSound);
+      AddToPlate(model);
+    } else {
+      SoundManager::PlaySfxSecondary(kDeniedSound);
+      AnalyticsManager::ModalOpened(kNoMoneyReport);
+    }
+  });
 }
 
 void KitchenHandler::AddToPlate(const MFoodItem& model) {

@@ -41,6 +41,8 @@ class KitchenHandler final : public Component {
   void FillFridge();
   void RestorePlates();
   void ShowTutorial();
+  /// Serves the food that a level has granted, if a plate is free for it.
+  void GetFreeFood();
 
   void OnOpenDoor(const PlateController& plate);
   void OnCloseDoor();
@@ -48,6 +50,8 @@ class KitchenHandler final : public Component {
   /// The player's choice in the fridge: takes an owned piece, or buys one, or offers it for crystals.
   void AddFood(const MFoodItem& model);
   void BuyFood(const MFoodItem& model);
+  /// Offers the food for `price` crystals.
+  void ShowModal(const std::string& msg, const MFoodItem& model, int price);
   void AddToPlate(const MFoodItem& model);
   /// The number of plates when all are full.
   std::size_t FirstEmptyPlate() const;
