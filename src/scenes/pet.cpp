@@ -12,7 +12,7 @@
 #include "engine/resources/resources.h"
 #include "core/audio/sound_manager.h"
 #include "core/constants/animator_keys.h"
-#include "core/ui/input_controller.h"
+#include "core/ui/button_add_ons.h"
 #include "pet/player_controller.h"
 #include "pet/soilers.h"
 #include "pet/state_hooks.h"
@@ -65,8 +65,9 @@ std::shared_ptr<Material> AddDirt(Object& plumo) {
   return fur;
 }
 
+/// On the press already: the pet is never still, and would slip out from under the finger before the release.
 void ConnectTaps(Object& shape, PlayerController& controller, int zone) {
-  shape.Add<InputController>().OnClick.Subscribe(controller, [&controller, zone] { controller.OnTap(zone); });
+  shape.Add<ButtonEvents>().OnPointerDownEvent.Subscribe(controller, [&controller, zone] { controller.OnTap(zone); });
 }
 
 }  // namespace
