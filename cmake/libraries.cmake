@@ -10,6 +10,7 @@ find_package(GTest REQUIRED)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(sigc REQUIRED IMPORTED_TARGET sigc++-3.0)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)

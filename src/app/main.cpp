@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/sound_libraries.h"
 #include "engine/audio/audio.h"
 #include "engine/loop/engine.h"
 #include "engine/render/rendering.h"
@@ -36,6 +37,7 @@ class FramePacer {
 };
 
 void Play(const Options& options) {
+  platform::QuietenSoundLibraries();
   platform::DesktopPlatform desktop({.dataFolder = options.dataFolder,
                                      .size = options.size,
                                      .language = options.language,
