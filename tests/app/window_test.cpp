@@ -4,7 +4,7 @@
 #include <thread>
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "support/virtual_display.h"
 
@@ -39,10 +39,31 @@ class WindowTest : public testing::Test {
     return test::Eventually([this] { return !IsAsleep() && !IsAsleep(); });
   }
 
+  bool IsLime(int x, int y) const {
+    const Color color = display.ColorAt(x, y);
+    return color.g > color.r + 0.15f && color.g > color.b + 0.25f;
+  }
+
   test::VirtualDisplay display;
   test::TempFolder data;
   test::ChildProcess game{{test::BuiltProgram("plumopal"), "--data-dir", data.Path(), "--size", "640x360"}};
 };
+
+TEST_F(WindowTest, ThePictureFollowsTheWindowsSizeAndAnswersAClick) {
+  const std::string window = display.GameWindow();
+  display.Focus(window);
+  display.Xdotool({"windowmove", "--sync", window, "0", "0"});
+  // The notice's green button, beside its label. Nothing but a click sends it away.
+  ASSERT_TRUE(test::Eventually([this] { return IsLime(400, 304); })) << game.Errors();
+
+  display.Xdotool({"windowsize", "--sync", window, "960", "540"});
+  const auto showsButton = [this] { return IsLime(600, 456) && IsLime(760, 456); };
+  ASSERT_TRUE(test::Eventually([&] { return showsButton() && KeepsRunning() && showsButton(); }));
+
+  display.Xdotool({"mousemove", "600", "456", "click", "1"});
+  EXPECT_TRUE(test::Eventually([&] { return !showsButton(); }));
+  EXPECT_THAT(game.Errors(), testing::Not(testing::ContainsRegex("ALSA lib|AL lib")));
+}
 
 TEST_F(WindowTest, TheGameSleepsWithoutFocusAndQuitsCleanlyOnASignal) {
   ASSERT_TRUE(KeepsRunning()) << game.Errors();

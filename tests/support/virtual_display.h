@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "support/child_process.h"
 
 namespace plumopal::test {
@@ -25,8 +26,12 @@ class VirtualDisplay {
   std::string GameWindow() const;
   void Focus(const std::string& window) const;
   void TakeFocusAway() const;
+  /// What the screen shows now, at a point counted from its top left corner.
+  Color ColorAt(int x, int y) const;
 
  private:
+  /// The server keeps its picture here, in a file.
+  TempFolder _screens;
   ChildProcess _server;
   std::optional<std::string> _formerDisplay;
 };
