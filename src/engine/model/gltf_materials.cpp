@@ -39,13 +39,14 @@ Material ReadMaterial(const tinygltf::Material& source, Textures& textures) {
                         .isDoubleSided = source.doubleSided,
                         .name = WithoutBlenderSuffix(source.name)};
   if (const std::string shader = TextProperty(source.extras, "shader"); !shader.empty()) setup.shader = shader;
-  setup.isScenery = setup.shader == "baked" || setup.shader == "unlit";
+  const bool isScenery = setup.shader == "baked" || setup.shader == "unlit";
 
   Material material(std::move(setup));
   material.SetTexture(Material::kBaseMap, textures.Get(source.pbrMetallicRoughness.baseColorTexture.index, true));
   // Mipmaps would bleed the islands of a lightmap into each other.
   material.SetTexture("lightmap", textures.Get(source.emissiveTexture.index, false));
   for (const auto& [name, value] : NumberProperties(source.extras)) material.SetFloat(name, value);
+  material.Settings().isScenery = isScenery;
   return material;
 }
 

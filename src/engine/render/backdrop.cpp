@@ -17,6 +17,8 @@ namespace {
 // A gliding camera never quite stops. These differences of its matrix come to well under a pixel.
 constexpr float kKeptTolerance = 2e-4f;
 constexpr float kStillTolerance = 2e-5f;
+/// Redrawing costs several frames' time, so a pause in a motion must not set it off.
+constexpr int kFramesToSettle = 10;
 
 void Attach(gl::Handle& texture, GLenum attachment, GLenum format, glm::ivec2 size) {
   glBindTexture(GL_TEXTURE_2D, texture.Name());
@@ -36,11 +38,16 @@ bool Backdrop::Paint(DrawQueue& queue, Color background) {
   const Snapshot before = std::exchange(_lastFrame, now);
   if (now.pieces.empty() || (followsOn && !now.SharesViewWith(before, kStillTolerance))) return false;
 
+  if (followsOn) std::erase_if(now.pieces, [&before](const Piece& piece) { return !before.Has(piece.draw); });
+  // What has moved once, such as a door, is likely to move again, and stays out unless it is most of the scenery.
+  const bool isMostLeftOut = now.pieces.size() > 2 * _kept.pieces.size();
+  _framesMostLeftOut = isMostLeftOut ? _framesMostLeftOut + 1 : 0;
+
   const auto isStillThere = [&now](const Piece& kept) {
     return std::ranges::any_of(now.pieces, [&kept](const Piece& piece) { return kept.Is(piece.draw); });
   };
-  if (!now.SharesViewWith(_kept, kKeptTolerance) || !std::ranges::all_of(_kept.pieces, isStillThere)) {
-    if (followsOn) std::erase_if(now.pieces, [&before](const Piece& piece) { return !before.Has(piece.draw); });
+  const bool isStale = !now.SharesViewWith(_kept, kKeptTolerance) || !std::ranges::all_of(_kept.pieces, isStillThere);
+  if (isStale || _framesMostLeftOut > kFramesToSettle) {
     _kept = std::move(now);
     Redraw();
   }

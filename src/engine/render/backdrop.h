@@ -62,6 +62,7 @@ class Backdrop {
   Sheet _sheet;
   Snapshot _lastFrame;
   std::int64_t _lastFrameNumber = -2;
+  int _framesMostLeftOut = 0;
 };
 
 }  // namespace plumopal

@@ -21,6 +21,8 @@ void Material::SetFloat(std::string_view name, float value) { _parameters[std::s
 void Material::SetColor(std::string_view name, Color value) { _parameters[std::string(name)] = value; }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
+  // The texture may be one that is painted or shows a film.
+  _settings.isScenery = false;
   if (texture) {
     _parameters[std::string(name)] = std::move(texture);
   } else {

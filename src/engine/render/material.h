@@ -53,7 +53,7 @@ class Material {
   float GetFloat(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
   void SetColor(std::string_view name, Color value);
-  /// Null takes the parameter away.
+  /// Null takes the parameter away. The material stops being scenery.
   void SetTexture(std::string_view name, std::shared_ptr<const Texture> texture);
 
   /// Puts the shader to use with these values and further `defines`. While drawing only. Null when it is unusable.
