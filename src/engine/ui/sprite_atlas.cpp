@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/time/time.h"
 #include "engine/ui/sprite.h"
 
 namespace plumopal {
@@ -13,6 +14,8 @@ constexpr int kLargestSprite = 520;
 constexpr int kMostHalvings = 3;
 /// A halved sprite may be stretched this much before the larger one is used.
 constexpr float kMostStretch = 1.1f;
+/// A screen that shows more than the atlas holds would otherwise have it filled anew in every frame.
+constexpr int kFramesBetweenEmptyings = 300;
 
 /// The bitmap at a fraction of its size, with its edge repeated once all round so that no neighbour bleeds in.
 Bitmap ShrunkWithRim(const Bitmap& source, int factor, glm::ivec2 size) {
@@ -39,7 +42,9 @@ Bitmap ShrunkWithRim(const Bitmap& source, int factor, glm::ivec2 size) {
 SpriteAtlas::SpriteAtlas() : _texture({.width = kSide, .height = kSide}, {.hasMipmaps = false}) {}
 
 void SpriteAtlas::StartFrame() {
-  if (!std::exchange(_isFull, false)) return;
+  if (!_isFull || Time::Frame() < _nextEmptying) return;
+  _nextEmptying = Time::Frame() + kFramesBetweenEmptyings;
+  _isFull = false;
   _regions.clear();
   _cursor = {};
   _shelfHeight = 0;

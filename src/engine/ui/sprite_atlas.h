@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,7 +26,7 @@ class SpriteAtlas {
 
   SpriteAtlas();
 
-  /// Empties an atlas that has run out of room.
+  /// Empties an atlas that has run out of room, unless it was emptied in the last few seconds.
   void StartFrame();
   /// `shrink` is how many of the sprite's pixels fall on one of the screen's, across. A sprite that is too large, or
   /// finds no room, is given its own texture.
@@ -40,6 +41,7 @@ class SpriteAtlas {
   glm::ivec2 _cursor{0};
   int _shelfHeight = 0;
   bool _isFull = false;
+  std::int64_t _nextEmptying = 0;
 };
 
 }  // namespace plumopal
