@@ -7,7 +7,7 @@ from pictures.icons import ELIXIR, SEEDLING
 BOWL = """<circle cy="3" r="52" fill="#E2B48E"/><circle r="52" fill="url(#cream)"/>
     <circle r="42" fill="#6B459B" stroke="none"/>"""
 
-LIQUID = """<linearGradient id="depth" x2="0" y2="1"><stop stop-color="#FFF"/><stop offset="1" stop-color="#D5DAD0"/></linearGradient>
+LIQUID = """<linearGradient id="depth" x2="0" y2="1"><stop stop-color="#FFF"/><stop offset="1" stop-color="#F0EAE0"/></linearGradient>
     <circle r="42" fill="url(#depth)" stroke="none"/>"""
 
 GLASS = """<ellipse cy="-22" rx="30" ry="18" fill="url(#sheen)" stroke="none" opacity=".7"/>
@@ -57,6 +57,7 @@ ICONS = {
 def build(out: Path):
     write_sprite(out, "Ui/Hud/bowl", (124, 124), BOWL)
     write_sprite(out, "Ui/Hud/liquid", (84, 84), LIQUID, shadow=False)
+    write_sprite(out, "Ui/Hud/surface", (84, 12), '<ellipse rx="42" ry="6" fill="#FFF" stroke="none"/>', shadow=False)
     write_sprite(out, "Ui/Hud/glass", (90, 90), GLASS, shadow=False)
     write_sprite(out, "Ui/Hud/alarm", (150, 150), ALARM, shadow=False)
     write_sprite(out, "Ui/Hud/level", (120, 120), LEVEL)

@@ -19,6 +19,8 @@ struct RoomLayout {
   std::vector<std::string> tappableByTurning;
 };
 
+void PrintTo(const RoomLayout& room, std::ostream* out) { *out << room.name; }
+
 const RoomLayout kRooms[] = {
     {"stage", {}, {}},
     {"living_room",

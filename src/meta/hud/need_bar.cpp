@@ -1,5 +1,7 @@
 #include "meta/hud/need_bar.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
@@ -17,8 +19,8 @@ namespace {
 Color Gradient(float fill) {
   constexpr Color kLow = Color::Hex(0xFF5F66);
   constexpr Color kHalf = Color::Hex(0xFFC244);
-  constexpr Color kHigh = Color::Hex(0x7FE060);
-  return fill < 0.45f ? Lerp(kLow, kHalf, (fill - 0.2f) / 0.2f) : Lerp(kHalf, kHigh, (fill - 0.5f) / 0.2f);
+  constexpr Color kHigh = Color::Hex(0x8CEB68);
+  return fill < 0.45f ? Lerp(kLow, kHalf, (fill - 0.2f) / 0.1f) : Lerp(kHalf, kHigh, (fill - 0.52f) / 0.08f);
 }
 
 }  // namespace
@@ -27,6 +29,7 @@ NeedBar::NeedBar(const Setup& setup)
     : _need(setup.need),
       _button(setup.button),
       _fill(setup.fill),
+      _surface(setup.surface),
       _animator(setup.animator),
       _popUp(setup.popUp),
       _hint(setup.hint) {}
@@ -75,6 +78,13 @@ float NeedBar::Goal(bool toTheBrim) const { return toTheBrim ? ANeed::MaxLevel :
 void NeedBar::Show(float level) {
   _fill->SetFill(level / ANeed::MaxLevel);
   _fill->SetTint(Gradient(_fill->Fill()));
+
+  const float diameter = _fill->Box().Size().y;
+  const float height = _fill->Fill() - 0.5f;
+  const float chord = 2 * diameter * std::sqrt(0.25f - height * height);
+  _surface->Box().SetOffset({0, height * diameter});
+  _surface->Box().SetSize({chord, chord / 8});
+  _surface->SetTint(Lerp(_fill->Tint(), kWhite, 0.55f));
 }
 
 }  // namespace plumopal

@@ -20,6 +20,8 @@ class NeedBar final : public Component {
     ENeedType need;
     Ref<plumopal::Button> button;
     Ref<Image> fill;
+    /// The top of the liquid in the round glass that `fill` is.
+    Ref<Image> surface;
     Ref<Animator> animator;
     /// Plays its animation each time its object is activated.
     Ref<Text> popUp;
@@ -60,6 +62,7 @@ class NeedBar final : public Component {
   ENeedType _need;
   Ref<plumopal::Button> _button;
   Ref<Image> _fill;
+  Ref<Image> _surface;
   Ref<Animator> _animator;
   Ref<Text> _popUp;
   Ref<Object> _hint;

@@ -13,8 +13,9 @@ NeedBar& AddNeedBar(UiParent parent, std::string name, ENeedType need, const std
   AddImage(gauge, "alarm", Sized({150, 150}), Icon("Ui/Hud/alarm")).Box().SetAlpha(0);
   AddImage(gauge, "bowl", Sized({}), Icon("Ui/Hud/bowl"));
   Image& fill = AddImage(gauge, "fill", Sized({}), {.sprite = "Ui/Hud/liquid", .fillMethod = FillMethod::Upwards});
+  Image& surface = AddImage(gauge, "surface", Sized({}), {.sprite = "Ui/Hud/surface"});
   AddImage(gauge, "glass", Sized({}), Icon("Ui/Hud/glass"));
-  AddImage(gauge, "icon", Sized({68, 68}), Icon("Ui/Needs/" + icon));
+  AddImage(gauge, "icon", Sized({64, 64}), Icon("Ui/Needs/" + icon));
 
   Text& popUp = AddText(button, "popUp", At(Anchor::Top, {0, 30}, {160, 50}), TitleText("", 38));
   popUp.Owner().SetActive(false);
@@ -29,6 +30,7 @@ NeedBar& AddNeedBar(UiParent parent, std::string name, ENeedType need, const std
   return button.Owner().Add<NeedBar>({.need = need,
                                       .button = button,
                                       .fill = fill,
+                                      .surface = surface,
                                       .animator = AnimateUi(button, "need_bar"),
                                       .popUp = popUp,
                                       .hint = hint.Owner()});

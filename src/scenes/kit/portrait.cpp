@@ -36,7 +36,7 @@ class Portrait final : public Component {
     studio.SetLocalPosition({0, -500, 0});
     studio.SetLayer(LayerMask::Named("Portrait " + _performance));
     Object& camera = studio.AddChild("camera");
-    camera.SetLocalPosition({0, 1.4f, 5});
+    camera.SetLocalPosition({0.12f, 1.4f, 5.3f});
     camera.SetLocalRotation(FromEuler({4, 180, 0}));
     camera.Add<Camera>(
         {.fieldOfView = 26, .layers = studio.Layer(), .background = kTransparent, .target = std::move(picture)});

@@ -40,8 +40,8 @@ void BuildWarningWindow(Object& window) {
 
 void BuildBuyRejectWindow(Object& window) {
   Image& panel = AddWindowFrame(window, {720, 360}, SortOrder::kMessages).panel;
-  AddPortrait(panel, At(Anchor::Left, {0, 26}, {310, 310}), "sorry");
-  Image& card = AddImage(panel, "card", Stretch({280, 50, 60, 76}), CardLook());
+  Image& card = AddImage(panel, "card", Stretch({290, 50, 60, 76}), CardLook());
+  AddPortrait(panel, At(Anchor::Left, {-32, 30}, {340, 340}), "sorry");
   window.Add<BuyRejectWindow>({
       .msg = AddText<MultiLangText>(card, "msg", Stretch(20), {.look = BodyText("", 32)}),
       .close = AddCloseButton(panel),
