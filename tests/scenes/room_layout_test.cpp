@@ -23,6 +23,7 @@ void PrintTo(const RoomLayout& room, std::ostream* out) { *out << room.name; }
 
 const RoomLayout kRooms[] = {
     {"stage", {}, {}},
+    {"meadow", {}, {}},
     {"living_room",
      {"kitchenDoor", "bathroomDoor", "tv", "console", "sofa", "lamp", "fortuneWheelBacket", "malbert", "pumpkinBottom",
       "flags", "garland", "ball"},

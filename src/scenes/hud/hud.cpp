@@ -72,8 +72,7 @@ void AddNeeds(Element& display, MainUi::Setup& setup) {
 }
 
 void AddLevel(Element& top, MainUi::Setup& setup) {
-  Element& panel = AddPanel(top, "profilePanel", At(Anchor::TopLeft, {8, -6}, {120, 120}));
-  setup.elements[PROFILE_PANEL] = panel.Owner();
+  Element& panel = AddPanel(top, "level", At(Anchor::TopLeft, {8, -6}, {120, 120}));
   Button& badge = WithSound(AddButton(panel, "profileBtn", Stretch(), {.sprite = "Ui/Hud/level"}));
   Image& xp = AddImage(badge, "xp", Sized({}), {.sprite = "Ui/Hud/experience", .fillMethod = FillMethod::Clockwise});
   panel.Owner().Add<XPSmoothSetter>(xp);
@@ -108,7 +107,8 @@ void AddWallet(Element& top, MainUi::Setup& setup) {
 void BuildMainUi(Object& hud) {
   Element& display = AddPanel(AddCanvas(hud, "Canvas", SortOrder::kDisplay), "display");
   MainUi::Setup setup{.animator = AnimateUi(display, "main_ui"), .map = AddMap(hud)};
-  Element& top = AddPanel(display, "top");
+  Element& top = AddPanel(AddPanel(display, "top"), "profilePanel");
+  setup.elements[PROFILE_PANEL] = top.Owner();
   AddLevel(top, setup);
   AddWallet(top, setup);
   AddNavigation(display, setup);
