@@ -31,6 +31,7 @@ const RoomLayout kRooms[] = {
     {"bedroom", {"kitchenDoor", "sleepButtons"}, {}},
     {"kitchen", {"livingroomDoor", "fridge"}, {}},
     {"bathroom", {"livingroomDoor", "toiletDoor", "sponge", "toothBrush"}, {}},
+    {"farm", {"basket", "wateringCan"}, {}},
 };
 
 constexpr Color kVoid{1, 0, 1, 1};
