@@ -37,7 +37,7 @@ void main() {
   pixel.rgb = Muddied(pixel.rgb, mark);
 #endif
   pixel.rgb = Plush(pixel.rgb);
-#ifdef HAS_foamMask
+#if defined(HAS_marks) && defined(HAS_foamMask)
   pixel.rgb = Lathered(pixel.rgb, mark);
 #endif
 }

@@ -57,9 +57,9 @@ void BuildShelf(Object& shelf, const std::shared_ptr<const Material>& material) 
   model.SetLocalRotation(AngleAxis(180, kUp));
   model.SetLocalScale(Vec3(1 / kUnit));
   model.SetLocalPosition(kForward * kShelfSetBack / kUnit);
-  MeshRenderer& renderer = *model.GetInChildren<MeshRenderer>();
-  renderer.SetMaterial(material);
-  shelf.Add<Element>(Sized({kOpeningWidth, renderer.GetMesh()->bounds.Size().y / kUnit}));
+  auto* renderer = model.GetInChildren<MeshRenderer>();  // A damaged model has none.
+  if (renderer) renderer->SetMaterial(material);
+  shelf.Add<Element>(Sized({kOpeningWidth, renderer ? renderer->GetMesh()->bounds.Size().y / kUnit : 0}));
 
   const auto addCell = [&](const char* name) -> FridgeFoodItem& {
     Object& anchor = model.Find(name);

@@ -73,7 +73,7 @@ void BuildKitchen(Object& scene) {
 
   std::vector<Ref<PlateController>> plates;
   for (Object* anchor : room.FindAll("plates")) {
-    plates.emplace_back(AddPlate(*anchor, *pet.object.Find("Mouth").Get<Collider>()));
+    plates.emplace_back(AddPlate(*anchor, pet.object.Find("Mouth").Get<Collider>()));
   }
   PointToPlates(HotSpot(room.Find("fridge"), "plate"), plates);
   Animator& hand = AddFeedingHand(room.Find("handAnchor"));

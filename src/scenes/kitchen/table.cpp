@@ -35,7 +35,7 @@ void AddPreview(UiParent column, PlateController& plate) {
 
 }  // namespace
 
-PlateController& AddPlate(Object& anchor, Collider& mouth) {
+PlateController& AddPlate(Object& anchor, Collider* mouth) {
   Canvas& canvas = AddTableCanvas(anchor);
   Element& hover = AddPanel(canvas, "hover", At(Anchor::Center, {0, 34}, kAddButtonSize));
   Button& add = WithSound(AddButton(hover, "addBtn", Sized(kAddButtonSize), {.sprite = "Kitchen/add"}));

@@ -13,7 +13,7 @@ class Object;
 class PlateController;
 
 /// Stands an add button and a place for food on the anchor of a plate.
-PlateController& AddPlate(Object& anchor, Collider& mouth);
+PlateController& AddPlate(Object& anchor, Collider* mouth);
 
 /// Makes a tap on the hot spot send the add buttons into a hop, to show the player where to tap instead.
 void PointToPlates(InputController& hotSpot, const std::vector<Ref<PlateController>>& plates);

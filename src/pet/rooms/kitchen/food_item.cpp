@@ -125,7 +125,7 @@ void FoodItem::SetTaken(bool isTaken) {
 }
 
 bool FoodItem::IsOverMouth(Vec2 screenPoint) const {
-  return _mouth->RayCast(Camera::Main()->ScreenPointToRay(screenPoint), kMouthReach).has_value();
+  return _mouth && _mouth->RayCast(Camera::Main()->ScreenPointToRay(screenPoint), kMouthReach).has_value();
 }
 
 Vec3 FoodItem::PlaceAt(Vec2 screenPoint) const {
