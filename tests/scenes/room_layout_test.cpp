@@ -32,6 +32,7 @@ const RoomLayout kRooms[] = {
     {"kitchen", {"livingroomDoor", "fridge"}, {}},
     {"bathroom", {"livingroomDoor", "toiletDoor", "sponge", "toothBrush"}, {}},
     {"farm", {"basket", "wateringCan"}, {}},
+    {"greenhouse", {}, {}},
 };
 
 constexpr Color kVoid{1, 0, 1, 1};

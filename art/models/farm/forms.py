@@ -13,7 +13,7 @@ from models.food.forms import smooth
 class Foliage:
     base: str
     tip: str
-    droop: float = 0  # 1 lets the leaves' tips hang to the ground.
+    droop: float = 0  # 1 bends the leaves over and lets their tips hang.
 
 
 FRESH = Foliage("#1F9A48", "#86DC52")
@@ -21,19 +21,19 @@ WITHERED = Foliage("#A8742E", "#F0CE74", droop=1)
 ENCHANTED = Foliage("#8A4BE0", "#6FF2E0")
 
 
-def leaf(mesh, foliage, reach, height, width, rings=6):
+def leaf(mesh, foliage, reach, height, width, rings=8):
     """Arches from the origin towards +X."""
-    t = np.linspace(0, 1, rings)
+    t = np.sin(np.linspace(0, np.pi / 2, rings)) * 0.4 + np.linspace(0, 0.6, rings)
     length = np.hypot(reach, height)
-    tip = blend((reach, 0, height), (0.3 * length + 0.45 * reach, 0, 0.04 * length), foliage.droop)
-    spine = bezier([(0, 0, 0), (reach * 0.35, 0, height * 0.8 + reach * (0.3 + 0.4 * foliage.droop)), tip], t)
-    girth = width * (1 - 0.25 * foliage.droop) * np.sin(np.pi * t ** 1.25).clip(0) ** 0.6
+    tip = blend((reach, 0, height), (0.3 * length + 0.45 * reach, 0, 0.35 * height), foliage.droop)
+    spine = bezier([(0, 0, 0), (reach * 0.35, 0, height * (0.8 + 0.6 * foliage.droop) + reach * 0.3), tip], t)
+    girth = width * (1 - 0.1 * foliage.droop) * np.sin(np.pi * t ** 1.15).clip(0) ** 0.75
     blade = shapes.tube(spine, girth * 0.3, 4, 1 / 0.3, (0, 1, 0))
     is_rib = np.array([1, 0, 1, 0])
     mesh.add(blade, blend(foliage.base, foliage.tip, 0.72 * t[:, None] + 0.28 * is_rib))
 
 
-def rosette(mesh, foliage, count, reach, height, width, at=(0, 0, 0), start=30, rings=6):
+def rosette(mesh, foliage, count, reach, height, width, at=(0, 0, 0), start=30, rings=7):
     for index in range(count):
         with mesh.at(at, (0, 0, start + 360 * index / count)):
             leaf(mesh, foliage, reach, height * (1 - 0.12 * (index % 2)), width, rings)
@@ -42,9 +42,12 @@ def rosette(mesh, foliage, count, reach, height, width, at=(0, 0, 0), start=30, 
 def fan(mesh, foliage, at, length, width, leans=(-48, 48, 0)):
     """Upright leaves that show their faces to the front."""
     for lean in leans:
-        heading = np.copysign(50, lean) - 90 if foliage.droop else 90
-        with mesh.at(at, (0, lean * (1 - foliage.droop), 0)), mesh.at(rot=(0, 0, heading)):
-            leaf(mesh, foliage, length * 0.2, length * (1 - abs(lean) / 400), width)
+        if foliage.droop:
+            with mesh.at(at, (28, 0, 0), (np.copysign(1, lean), 1, 1)):
+                leaf(mesh, foliage, length * (0.25 + abs(lean) / 130), length * (1.2 - abs(lean) / 75), width)
+        else:
+            with mesh.at(at, (0, lean, 0)), mesh.at(rot=(0, 0, 90)):
+                leaf(mesh, foliage, length * 0.2, length * (1 - abs(lean) / 400), width)
 
 
 def stem(mesh, foliage, controls, radius=0.014):

@@ -26,10 +26,10 @@ def calyx(mesh, z, reach, fine):
              FRESH.base, 5 * fine)
 
 
-def pips(mesh, profile, count, size, colour):
+def pips(mesh, profile, count, size, colour, fine):
     for index, (radius, z) in enumerate(smooth(profile, round(count * 1.6))[count // 4:][:count]):
-        angle = index * GOLDEN_ANGLE
-        mesh.ball((radius * np.cos(angle), radius * np.sin(angle), z), (size, size, size * 1.6), colour, n=4)
+        with mesh.at(rot=(0, 0, np.degrees(index * GOLDEN_ANGLE))):
+            mesh.ball((radius, 0, z), (size * 0.6, size, size * 1.6), colour, n=4 * fine)
 
 
 def potato(mesh, skin, fine=1):
@@ -54,7 +54,7 @@ def tomato(mesh, skin, fine=1):
 
 def strawberry(mesh, skin, fine=1):
     add_skinned(mesh, spun(BERRY, 9 * fine, 10 * fine), skin)
-    pips(mesh, BERRY, 14 * fine, 0.075 - 0.01 * fine, "lamp")
+    pips(mesh, BERRY, 14 * fine, 0.075 - 0.01 * fine, "lamp", fine)
     calyx(mesh, 1.7, 0.85, fine)
 
 
@@ -63,13 +63,12 @@ def corn(mesh, skin, fine=1):
     rows = smooth([(0.3, 0.3), (0.42, 0.75), (0.41, 1.2), (0.32, 1.7), (0.1, 2.05)], 8)
     colours = smooth([rgb(colour) for colour in skin], len(rows))
     for (radius, z), colour in zip(rows, colours):
-        band = shapes.lathe([(radius * 0.8, z - 0.15), (radius + 0.1, z - 0.05), (radius + 0.08, z + 0.07), (0, z + 0.2)], 18)
-        swell = np.arange(18) % 2
-        band[..., :2] *= (0.88 + 0.12 * swell)[:, None]
-        mesh.add(band, colour * (0.72 + 0.28 * swell)[:, None])
-    for heading in (-15, 195, 90):
-        with mesh.at(rot=(0, 0, heading)):
-            forms.leaf(mesh, FRESH, 0.9, 1.25, 0.4, 6 * fine)
+        for angle in around(8 if radius > 0.2 else 3):
+            at = (0.88 * radius * np.cos(angle), 0.88 * radius * np.sin(angle), z)
+            mesh.ball(at, (0.19, 0.19, 0.17), colour, n=6 * fine)
+    for side in (-1, 1):
+        with mesh.at((0, -0.32, 0), (10, side * 32, 0)), mesh.at(rot=(0, 0, 90)):
+            forms.leaf(mesh, FRESH, 0.2, 1.5, 0.27, 7 * fine)
     mesh.ball((0, 0, 0.2), (0.42, 0.42, 0.3), FRESH.base, n=8 * fine)
 
 
@@ -96,15 +95,18 @@ def pineapple(mesh, skin, fine=1):
 
 
 def pomato(mesh, skin, fine=1):
-    with mesh.at(scale=(1, 1.1, 1.1)):
-        potato(mesh, skin, fine)
-    calyx(mesh, 1.54, 0.75, fine)
+    """A potato in a tomato's cap."""
+    potato(mesh, ("#C98B4A", "#F2C27C"), fine)
+    cap = spun([(0.9, 0.95), (1, 1.1), (0.8, 1.5), (0.4, 1.68), (0, 1.65)], 6 * fine, 14 * fine) * (1.02, 0.8, 1)
+    cap[..., 2] -= 0.1 * ease(1.3, 0.95, cap[..., 2]) * np.cos(7 * around(cap.shape[1]))
+    add_skinned(mesh, cap, skin)
+    calyx(mesh, 1.68, 0.65, fine)
 
 
 def carroberry(mesh, skin, fine=1):
     profile = [(0, 0), (0.18, 0.12), (0.45, 0.7), (0.72, 1.4), (0.6, 1.8), (0, 1.95)]
     add_skinned(mesh, spun(profile, 12 * fine, 14 * fine), skin)
-    pips(mesh, profile, 30, 0.05, "lamp")
+    pips(mesh, profile, 30, 0.05, "lamp", fine)
     calyx(mesh, 1.93, 0.75, fine)
 
 
@@ -131,7 +133,7 @@ def strawmelon(mesh, skin, fine=1):
         stripe = np.sin(8 * around(grid.shape[1]) + 0.9 * np.sin(grid[..., 2] * 9))
         rind = blend("#14803C", "#8ADC58", ease(-0.5, 0.5, stripe))
         mesh.add(grid, blend(blend(rind, "#F4FFD8", ease(0.5, 0.62, grid[..., 2])), skin[1], ease(0.66, 0.8, grid[..., 2])))
-        pips(mesh, [(0.68, 0.7), (0.88, 1.2), (0.62, 1.63)], 22, 0.05, "ink")
+        pips(mesh, BERRY[2:5], 22, 0.05, "ink", fine)
         calyx(mesh, 1.7, 0.8, fine)
 
 

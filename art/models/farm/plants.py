@@ -14,10 +14,11 @@ from models.farm.forms import ENCHANTED, FRESH, WITHERED, Foliage
 
 TOWARDS_CAMERA = 90  # The game shows the player a plant's +X side.
 HALF_GROWN = 0.62
-UNRIPE = 0.55  # The size of a half-grown plant's fruit, for the plant's own size.
+UNRIPE = 0.62  # The size of a half-grown plant's fruit, for the plant's own size.
+HANGING_ABOVE = 0.22  # A higher fruit hangs from its stalk; a lower one rests.
 NARROW_LEAVED = (habits.root, habits.stalk, habits.spiky)
 SPARKLES = ((-0.33, 0.6, 0.06), (0.34, 0.68, 0.05), (0.4, 0.24, 0.04), (-0.41, 0.2, 0.035), (0.14, 0.8, 0.035))
-WEED = Foliage("#4A3470", "#5E9A78")
+WEED = Foliage("#5A4090", "#7CC09C")
 
 
 def build(out):
@@ -49,7 +50,7 @@ def stages(crop, is_unique):
     skin = crop.unique_skin if is_unique else crop.skin
     return {
         "growing1": sprout(crop, foliage),
-        "growing2": half_grown(crop, foliage, [blend(colour, foliage.tip, 0.45) for colour in skin]),
+        "growing2": half_grown(crop, foliage, [blend(colour, foliage.tip, 0.2) for colour in skin]),
         "growdUp": ripe(crop, foliage, skin, is_unique),
         "growing1_dry": sprout(crop, WITHERED),
         "growing2_dry": half_grown(crop, WITHERED, [blend(colour, WITHERED.base, 0.75) for colour in skin]),
@@ -69,10 +70,13 @@ def half_grown(crop, foliage, skin):
 
     def bear(at, size, _lean):
         radius = size * UNRIPE
-        height = 0.24 if crop.habit is habits.root else radius
-        bud = (radius * 0.7, radius * 0.7, height) if crop.habit in NARROW_LEAVED else radius
-        is_hanging = at[2] > 0.22
-        mesh.ball(np.add(at, (0, 0, size * 1.2 if is_hanging else max(height * 0.9, 0.18 - at[2]))), bud, skin[-1], n=10)
+        if crop.habit is habits.root:
+            with mesh.at(at, scale=(radius, radius, size)):
+                crop.fruit(mesh, skin)
+            return
+        width = radius * 0.75 if crop.habit in NARROW_LEAVED else radius
+        rise = size * 1.2 if at[2] > HANGING_ABOVE else radius * 0.9
+        mesh.ball(np.add(at, (0, 0, rise)), (width, width, radius), skin[-1], n=12)
 
     with mesh.at(rot=(0, 9 * foliage.droop, 0), scale=HALF_GROWN):
         crop.habit(mesh, foliage, bear)
@@ -98,7 +102,7 @@ def ripe(crop, foliage, skin, is_unique):
 def weed(at, head):
     """A prickly thistle with a cheeky scowl."""
     mesh = Mesh()
-    with mesh.at(at):
+    with mesh.at(at, scale=1.12):
         forms.rosette(mesh, WEED, 7, 0.17, 0.07, 0.03)
         forms.fan(mesh, WEED, (0, 0.02, 0), 0.24, 0.028, (-52, 52, -30, 30))
         forms.stem(mesh, WEED, [(0, 0, 0), (0.03, 0, 0.1), (0, 0, 0.2)])

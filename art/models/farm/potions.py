@@ -48,7 +48,7 @@ def dry_potion(mesh, fine=1):
 
 def weed_potion(mesh, fine=1):
     bottle(mesh, [(0.5, 0.05), (0.76, 0.6), (0.8, 1.15)], ("#8830D0", "#F078E0"), fine)
-    mesh.badge((0, -0.88, 0.72), outlines.star(0.33, 8, 0.55, 2), "#3E7A60", 0.03)
+    mesh.badge((0, -0.88, 0.72), outlines.star(0.33, 12, 0.3, 2), "plum", 0.03)
     mesh.ring((0, -0.9, 0.72), 0.42, 0.055, "cherry", (90, 0, 0), 14 * fine, 4 * fine)
     mesh.rod(np.outer((-0.3, 0.3), (1, 0, 1)) + (0, -0.93, 0.72), 0.055, "cherry")
 

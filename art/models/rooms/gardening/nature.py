@@ -106,19 +106,22 @@ def wild_flower(mesh, at, size, colour):
     bloom(mesh, (x, y - 0.02, z + size), size * 0.42, colour)
 
 
-def broad_leaf(mesh, reach, height, width, colours):
+def broad_leaf(mesh, reach, height, width, colours, rings):
     """Arches from the origin towards +X, showing its face to -Y."""
-    t = np.linspace(0, 1, 8)
+    blade = (1 - np.cos(np.linspace(0, np.pi, rings))) / 2
+    t = np.r_[0, 0.2 + 0.8 * blade]
     spine = bezier([(0, 0, 0), (reach * 0.2, 0, height * 1.05), (reach, -0.12 * height, height * 0.92)], t)
-    girth = width * np.array([0.06, 0.08, 0.6, 0.95, 1, 0.85, 0.52, 0])
-    mesh.add(shapes.tube(spine, girth, 6, 0.2, (0, 1, 0)), blend(*colours, t[:, None]))
+    girth = width * np.r_[0.07, 0.07 * (1 - blade) + np.sin(np.pi * blade ** 1.15).clip(0) ** 0.65]
+    is_rib = np.arange(8) % 4 == 2
+    leaf = shapes.tube(spine, girth, 8, 0.2, (0, 1, 0))
+    mesh.add(leaf, blend(*colours, 0.15 + 0.55 * t[:, None] + 0.3 * is_rib))
 
 
 def leafy_fan(mesh, at, size, colours=GREEN_CROWN, width=0.15):
     with mesh.at(at, scale=size):
         for index, (reach, height) in enumerate(((0.08, 1.1), (-0.4, 0.95), (0.48, 0.9), (-0.68, 0.6), (0.7, 0.52))):
             with mesh.at((0, -0.04 * index, 0)):
-                broad_leaf(mesh, reach, height, width, colours)
+                broad_leaf(mesh, reach, height, width, colours, 13 if size > 0.6 else 6)
 
 
 def sunflower(mesh, at, height, lean=0):
