@@ -17,7 +17,7 @@ class Foliage:
 
 
 FRESH = Foliage("#1F9A48", "#86DC52")
-WITHERED = Foliage("#A8742E", "#F0CE74", droop=1)
+WITHERED = Foliage("#8A6420", "#F5D45C", droop=0.7)
 ENCHANTED = Foliage("#8A4BE0", "#6FF2E0")
 
 

@@ -53,7 +53,7 @@ def stages(crop, is_unique):
         "growing2": half_grown(crop, foliage, [blend(colour, foliage.tip, 0.2) for colour in skin]),
         "growdUp": ripe(crop, foliage, skin, is_unique),
         "growing1_dry": sprout(crop, WITHERED),
-        "growing2_dry": half_grown(crop, WITHERED, [blend(colour, WITHERED.base, 0.75) for colour in skin]),
+        "growing2_dry": half_grown(crop, WITHERED, [blend(colour, WITHERED.tip, 0.5) for colour in skin]),
     }
 
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/missing.h"
+#include "engine/model/add_model.h"
 #include "core/model/game_model.h"
 #include "core/settings/deployment.h"
 #include "core/ui/localization.h"
@@ -61,6 +62,20 @@ TEST_F(BuiltInModelTest, SeedsPlantsAndCrossingsFitTogether) {
     // The result is stocked as a seed, and its hints are found by the id of its gold cup.
     EXPECT_TRUE(GameModel::HasSeedId(crossing.TargetPlant));
     EXPECT_EQ(std::ranges::count(model.Achievements, crossing.TargetPlant, &MAchiev::Id), 1);
+  }
+}
+
+TEST_F(BuiltInModelTest, EveryPlantHasItsPictureAndShowsOnlyItsFirstStage) {
+  for (const MSeedItem& seed : model.Seeds) EXPECT_TRUE(seed.Sprite()) << seed.Id;
+  for (const MPlantItem& plant : model.Plants) {
+    SCOPED_TRACE(plant.Id);
+    EXPECT_TRUE(plant.Sprite());
+    Object& object = AddModel(Scene(), plant.ResourcePath);
+    for (const std::string_view name : {"growing1", "growing2", "growdUp", "growing1_dry", "growing2_dry"}) {
+      const Object* stage = object.TryFind(name);
+      ASSERT_TRUE(stage) << name;
+      EXPECT_EQ(stage->IsActive(), name == "growing1") << name;
+    }
   }
 }
 
