@@ -109,6 +109,7 @@ void PlayerController::WakeUp() {
 }
 
 bool PlayerController::WakeUpAndThen(std::function<void()> action) {
+  WakeupBehavior::OnExit() = nullptr;  // A change of mind while it is getting up.
   PlayerController* pet = TryInstance();
   if (!pet || !pet->NeedWakeup || !pet->_isSleep) return false;
   pet->WakeUp();

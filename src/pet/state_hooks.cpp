@@ -30,6 +30,12 @@ void ForgetMoodsBehaviour::OnStateEnter(Animator& animator) {
   for (const std::string_view mood : moods) animator.ResetTrigger(mood);
 }
 
+void ForgetFrightsBehaviour::OnStateExit(Animator& animator) {
+  for (const char* fright : {"DoHalloweenSpider", "DoHalloweenUP", "DoHalloweenDP", "DoHalloweenFlag"}) {
+    animator.ResetTrigger(fright);
+  }
+}
+
 void Counter::OnStateEnter(Animator& animator) {
   const int next = animator.GetInt(_varName) + 1;
   const bool startsOver = !GameManager::MainTutorial().IsFinished() || (_maxVal > 0 && next > _maxVal);

@@ -20,6 +20,11 @@ class ForgetMoodsBehaviour final : public StateHook {
   void OnStateEnter(Animator& animator) override;
 };
 
+/// Forgets the frights that came while the pet was too busy to jump at them.
+class ForgetFrightsBehaviour final : public StateHook {
+  void OnStateExit(Animator& animator) override;
+};
+
 /// Holds a bool at a value while the state lasts.
 class BoolBehaviour final : public StateHook {
  public:

@@ -44,6 +44,8 @@ Animator& AddPerformances(Object& plumo) {
   animator.Events().Subscribe(animator, PlayBeat);
   animator.AddHook<ActionBehaviour>("action");
   animator.AddHook<ForgetMoodsBehaviour>("action");
+  animator.AddHook<ForgetFrightsBehaviour>("action");
+  animator.AddHook<ForgetFrightsBehaviour>("painting");
   animator.AddHook<BoolBehaviour>("painting", AnimatorKeys::isAnimatedId);
   animator.AddHook<Counter>("bored", "BoredCount", 2);
   animator.AddHook<EatBehaviour>("eat");

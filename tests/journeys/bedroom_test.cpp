@@ -54,6 +54,17 @@ TEST_F(BedroomJourney, SleepGoesOnAcrossARestartAndLeavingWaitsForThePetToGetUp)
   EXPECT_FALSE(NeedsManager::CanSleep());
 }
 
+TEST_F(BedroomJourney, TheRoomChosenLastWhileThePetGetsUpIsTheOneEntered) {
+  for (const double pause : {0.5, 1.0, 1.5, 1.8}) {
+    TapLamp({.needs = {{TIREDNESS, 20}}});
+    player->Tap("kitchenDoor");
+    player->Wait(pause);
+    player->Tap("toiletBtn");
+    player->Wait(4);
+    EXPECT_TRUE(GameManager::IsCurrentScene(SceneName::BATHROOM)) << pause;
+  }
+}
+
 TEST_F(BedroomJourney, ADreamRestsThePetAndIsNotOfferedOffline) {
   TapLamp({.needs = {{TIREDNESS, 20}}});
   player->Tap("play");

@@ -8,6 +8,7 @@
 #include "meta/level_up/level_up_handler.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/needs/needs_manager.h"
+#include "pet/player_controller.h"
 #include "drive/targets.h"
 #include "support/journey_test.h"
 
@@ -87,6 +88,26 @@ TEST_F(TutorialJourney, ANewPlayerIsLedToLevelTwo) {
   EXPECT_NEAR(NeedsManager::Hungry().Level.Value(), 50, 0.1);
   for (const char* now : {"tirednessBtn", "mapBtn", "wallet"}) EXPECT_TRUE(drive::TryLocate(now)) << now;
   EXPECT_FALSE(drive::TryLocate("hand"));
+}
+
+TEST_F(TutorialJourney, AQuickPlayerFindsThePetAwakeAndRestedAfterwards) {
+  for (const bool visitsBackground : {false, true}) {
+    SCOPED_TRACE(visitsBackground);
+    Quit();
+    CopyFiles(TempFolder(), dataFolder);
+    ConfirmNotice();
+    PlayToTheEnd([&] {
+      if (visitsBackground) player->Background();
+      player->Foreground();
+      while (drive::TryLocate("skip")) player->Tap("skip");
+    });
+    for (int moment = 0; moment < 8; ++moment) {
+      EXPECT_FALSE(PlayerController::Instance().IsSleep() || PlayerController::Instance().IsAnimated());
+      player->Wait(0.25);
+    }
+    EXPECT_GT(NeedsManager::Tiredness().Level.Value(), 99);
+    EXPECT_EQ(GameManager::Profile().Xp.Value(), 568);
+  }
 }
 
 TEST_F(TutorialJourney, ItCanBeFinishedAfterAKillOrAQuitAtAnyMove) {

@@ -133,6 +133,7 @@ void LevelUpHandler::HideWindow() {
   ShowDisplay(true);
   SoundManager::StopSfx();
   if (IsAtLastTutorialStep()) {
+    NeedsManager::Instance().FinishTutorialNap();
     GameManager::MainTutorial().NextState();
     GameManager::TutorEnd();
   }

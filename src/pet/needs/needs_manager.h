@@ -48,6 +48,8 @@ class NeedsManager final : public Singleton<NeedsManager> {
   bool DecreaseTiredness(float value);
   /// Starts the sleep, unless the pet is rested or has a more urgent need.
   void GoToSleep();
+  /// Rests and wakes a pet that is still napping as the tutorial ends, lest it sleep on in the next room.
+  void FinishTutorialNap();
 
   bool HasAnyCritical() const;
   static bool CanBored() { return !Instance().HasAnyCritical(); }
@@ -108,8 +110,8 @@ class NeedsManager final : public Singleton<NeedsManager> {
   std::vector<Subscription> _decayTimers;
   /// Apart from the others, because sleep stops it.
   Subscription _dTiredness;
+  Subscription _dSleep;
   bool _hasCriticalTimer = false;
-  bool _hasSleepTimer = false;
   bool _isAway = false;
 };
 

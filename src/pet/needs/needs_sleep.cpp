@@ -1,5 +1,4 @@
 #include <cmath>
-#include <utility>
 
 #include "platform/log.h"
 #include "core/game_manager.h"
@@ -33,11 +32,11 @@ void NeedsManager::GoToSleep() {
   const bool isTutorialNap = GameManager::MainTutorial().CurrentState().Value() == EMainTutorial::TIREDNESS;
   State().canSleep = true;
   if (!isTutorialNap) NeedPrefs::SaveAsleep(true);
-  if (std::exchange(_hasSleepTimer, true)) return;
+  if (_dSleep.IsActive()) return;
 
   const float rest = isTutorialNap ? kTutorialRestPerSecond : kRestPerSecond;
   const auto sleepsOn = [] { return CanSleep() && Tiredness().Level.Value() < ANeed::MaxLevel; };
-  TimeController::SetTimer(*this, {.timeSpan = 1,
+  _dSleep = TimeController::SetTimerDisposable({.timeSpan = 1,
                                    .isLooped = true,
                                    .loopedWhile = sleepsOn,
                                    .onStep = [this, rest] { IncreaseNeed(ENeedType::TIREDNESS, rest); },
@@ -45,8 +44,14 @@ void NeedsManager::GoToSleep() {
                                    .isDoStepImmediately = !isTutorialNap});
 }
 
+void NeedsManager::FinishTutorialNap() {
+  if (!CanSleep()) return;
+  Tiredness().Level.Set(ANeed::MaxLevel);
+  OnSleepEnded();
+}
+
 void NeedsManager::OnSleepEnded() {
-  _hasSleepTimer = false;
+  _dSleep.Dispose();
   Tiredness().CallOnFullEvent();
   if (!GameManager::MainTutorial().IsFinished() || _dTiredness.IsActive()) return;
   // A pet that has slept does not ask for bed again in this run.
@@ -59,6 +64,8 @@ void NeedsManager::OnSleepEnded() {
 void NeedsManager::CalcSleep() {
   Log::Info("calcSleep");
   const std::optional<TimeSpan> away = NeedPrefs::TimeAway();
+  // The tutorial's nap is not saved, but it outlasts a trip to the background.
+  if (away && _dSleep.IsActive() && !GameManager::MainTutorial().IsFinished()) return;
   SetCanSleep(away && NeedPrefs::IsAsleep());
   if (!away) {
     Tiredness().Level.Set(0);
