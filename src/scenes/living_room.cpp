@@ -28,6 +28,7 @@ constexpr char kModel[] = "Rooms/living_room";
 void AddHalloween(Object& room, Animator& plumo) {
   const auto prop = [&room](const char* node, const char* graph, const char* propTrigger, const char* petTrigger) {
     Object& object = room.Find(node);
+    object.SetTag(std::string(node) + "Input");
     return HalloweenController::Prop{HotSpot(object), AnimateProp(object, graph), propTrigger, petTrigger};
   };
   room.Find("halloween")
@@ -42,6 +43,7 @@ void AddHalloween(Object& room, Animator& plumo) {
 }
 
 void AddDecorations(Object& room) {
+  room.Find("garland").SetTag("ic");
   room.Add<GirlandaBehavior>({HotSpot(room.Find("garland"), "garland"), {AnimateProp(room, "garland")}});
   for (const char* name : {"ball", "plant", "blocks"}) {
     Object& decoration = room.Find(name);
@@ -86,6 +88,7 @@ Eraser& AddEraser(Object& scene) {
 /// Covers the pet and its easel, with a hand that asks for the tap.
 InputController& AddPaintTap(Object& petAnchor) {
   Object& tap = petAnchor.AddChild("plumoPaintTapObj");
+  tap.SetTag("plumoPaintInputController");
   tap.SetActive(false);
   tap.SetLocalPosition({0, 0.6f, 0});
   tap.Add<BoxCollider>({.center = {-0.3f, 0.2f, 0}, .size = {2.4f, 1.8f, 1.4f}});
@@ -100,6 +103,7 @@ void BuildLivingRoom(Object& scene) {
   AddMusic(room, "home");
   AddHalloween(room, pet.animator);
   AddDecorations(room);
+  room.Find("malbert").SetTag("malbertInputController");
 
   room.Add<LivingRoomHandler>({
       .kitchenDoor = HotSpot(room.Find("kitchenDoor")),

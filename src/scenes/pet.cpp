@@ -76,6 +76,7 @@ void ConnectTaps(Object& shape, PlayerController& controller, int zone) {
 
 Pet AddPet(Object& anchor) {
   Object& plumo = AddModel(anchor, kPetModel);
+  plumo.SetTag("player");
   plumo.Add<BlobShadow>({.caster = plumo.Find("hips"), .size = {1.25f, 1}, .restHeight = 0.25f});
   Animator& animator = AddPerformances(plumo);
   Object& capsule = plumo.Find("hips").AddChild("capsule");

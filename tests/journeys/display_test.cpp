@@ -18,7 +18,7 @@ using enum ENeedType;
 using ::testing::Contains;
 using DisplayJourney = JourneyTest;
 
-float FillOf(std::string_view bar) { return GameManager::MainUi().Owner().Find(bar).Find("fill").Get<Image>()->Fill(); }
+float FillOf(std::string_view fill) { return GameManager::MainUi().Owner().Find(fill).Get<Image>()->Fill(); }
 
 TEST_F(DisplayJourney, TheHungerBarFallsAtOnceAndRisesOnlyOverAMeal) {
   LaunchAs({.needs = {{HUNGRY, 60}}});
@@ -27,16 +27,16 @@ TEST_F(DisplayJourney, TheHungerBarFallsAtOnceAndRisesOnlyOverAMeal) {
   player->RunFrame();
   NeedsManager::Hungry().Level.Set(90);
   player->Wait(1);
-  EXPECT_NEAR(FillOf("hungryBtn"), 0.6, 0.02) << "a meal with nothing to rise by is over at once";
+  EXPECT_NEAR(FillOf("hungryFill"), 0.6, 0.02) << "a meal with nothing to rise by is over at once";
 
   NeedsManager::Hungry().Level.Set(30);
-  EXPECT_FLOAT_EQ(FillOf("hungryBtn"), 0.3f);
+  EXPECT_FLOAT_EQ(FillOf("hungryFill"), 0.3f);
   NeedsManager::Instance().IncreaseNeed(HUNGRY, 20.5f);
   player->Wait(1);
   EXPECT_THAT(TextsOnScreen(), Contains("50%"));
-  EXPECT_NEAR(FillOf("hungryBtn"), 0.4, 0.02);
+  EXPECT_NEAR(FillOf("hungryFill"), 0.4, 0.02);
   player->Wait(2);
-  EXPECT_NEAR(FillOf("hungryBtn"), 0.505, 0.001);
+  EXPECT_NEAR(FillOf("hungryFill"), 0.505, 0.001);
 }
 
 TEST_F(DisplayJourney, EachTripStopsAtItsOwnNeeds) {

@@ -84,9 +84,11 @@ TEST_F(LivingRoomJourney, ThePaintingCoversTheRoomIsRubbedOffAndGivesTheRoomBack
   player->Tap("malbert");
   player->Wait(2);
   player->Tap("kitchenDoor");
+  player->Tap("flagsInput");
   EXPECT_FALSE(drive::TryLocate("hungryBtn"));
   player->Tap("plumoPaintTapObj");
   player->Wait(3);
+  EXPECT_TRUE(PetIs("idle"));
   EXPECT_NE(rugPixel(), rug);
   player->Drag("180,275", "280,275");
   EXPECT_EQ(rugPixel(), rug);

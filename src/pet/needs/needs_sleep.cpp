@@ -37,11 +37,11 @@ void NeedsManager::GoToSleep() {
   const float rest = isTutorialNap ? kTutorialRestPerSecond : kRestPerSecond;
   const auto sleepsOn = [] { return CanSleep() && Tiredness().Level.Value() < ANeed::MaxLevel; };
   _dSleep = TimeController::SetTimerDisposable({.timeSpan = 1,
-                                   .isLooped = true,
-                                   .loopedWhile = sleepsOn,
-                                   .onStep = [this, rest] { IncreaseNeed(ENeedType::TIREDNESS, rest); },
-                                   .onCompleted = [this] { OnSleepEnded(); },
-                                   .isDoStepImmediately = !isTutorialNap});
+                                                .isLooped = true,
+                                                .loopedWhile = sleepsOn,
+                                                .onStep = [this, rest] { IncreaseNeed(ENeedType::TIREDNESS, rest); },
+                                                .onCompleted = [this] { OnSleepEnded(); },
+                                                .isDoStepImmediately = !isTutorialNap});
 }
 
 void NeedsManager::FinishTutorialNap() {

@@ -22,6 +22,7 @@ Tool AddTool(Object& room, const std::string& name, std::string_view hint, const
   Object& look = room.Find(name);
   look.SetName("look");
   Object& body = room.AddChild(name);
+  body.SetTag("targetBody");
   body.MoveTo(look);
   ToolGlide& glider = body.AddChild("glide").Add<ToolGlide>(glide);
   look.SetParent(glider.Owner());

@@ -63,10 +63,10 @@ void AddNeeds(Element& display, MainUi::Setup& setup) {
   LayoutGroup& panel =
       AddRow(AddPanel(display, "bottom"), "needsPanel", At(Anchor::Bottom, {0, 6}, {520, 120}), {.spacing = 12});
   setup.elements[NEEDS_PANEL] = panel.Owner();
-  setup.needBars = {AddNeedBar(panel, "joyBtn", ENeedType::JOY, "joy"),
-                    AddNeedBar(panel, "hungryBtn", ENeedType::HUNGRY, "hungry"),
-                    AddNeedBar(panel, "toiletBtn", ENeedType::TOILET, "toilet"),
-                    AddNeedBar(panel, "tirednessBtn", ENeedType::TIREDNESS, "tiredness")};
+  setup.needBars = {AddNeedBar(panel, ENeedType::JOY, "joy", "NeedTextJoy"),
+                    AddNeedBar(panel, ENeedType::HUNGRY, "hungry", "NeedTextHunger"),
+                    AddNeedBar(panel, ENeedType::TOILET, "toilet", "NeedTextDirt"),
+                    AddNeedBar(panel, ENeedType::TIREDNESS, "tiredness", "NeedTextTiredness")};
   setup.tirednessValueText =
       AddText(setup.needBars.back()->Owner(), "tirednessValueText", Along(Anchor::Bottom, 26), TitleText("", 20));
 }
@@ -80,16 +80,16 @@ void AddLevel(Element& top, MainUi::Setup& setup) {
   setup.levelTextObj = AddText(badge, "levelTextObj", Sized({54, 54}), TitleText("", 40));
 }
 
-ProfilePanel::Counter AddCounter(LayoutGroup& wallet, ECurrency currency, const std::string& name) {
+ProfilePanel::Counter AddCounter(LayoutGroup& wallet, ECurrency currency, const std::string& name, const char* sprite) {
   const bool isDevelopment = Application::Info().development;
   Image& pill =
       AddImage(wallet, name, Sized({isDevelopment ? 200 : 164, 52}), {.sprite = "Ui/Hud/counter", .border = {26, 26}});
   Text::Setup digits = BodyText("", 26);
   digits.bold = true;
   digits.wraps = false;
-  Image& icon = AddImage(pill, "icon", At(Anchor::Left, {-22, 0}), Icon("Currency/" + name));
+  Image& icon = AddImage(pill, name + "Icon", At(Anchor::Left, {-22, 0}), Icon(sprite));
   return {.currency = currency,
-          .text = AddText(pill, "amount", Stretch({44, isDevelopment ? 58.0f : 18.0f, 4, 6}), digits),
+          .text = AddText(pill, name + "TextObj", Stretch({44, isDevelopment ? 58.0f : 18.0f, 4, 6}), digits),
           .iconAnimator = currency == ECurrency::TICKET ? nullptr : &AnimateUi(icon, "blink"),
           .addButton = AddRoundButton(pill, "add", At(Anchor::Right, {6, 0}, {64, 64}), Hue::Lime, "Ui/plus")};
 }
@@ -97,9 +97,9 @@ ProfilePanel::Counter AddCounter(LayoutGroup& wallet, ECurrency currency, const 
 void AddWallet(Element& top, MainUi::Setup& setup) {
   LayoutGroup& wallet = AddRow(top, "wallet", At(Anchor::Top, {10, -kMargin}, {680, 52}), {.spacing = 36});
   setup.elements[WALLET] = wallet.Owner();
-  wallet.Owner().Add<ProfilePanel>(std::vector{AddCounter(wallet, ECurrency::NORMAL, "normal"),
-                                               AddCounter(wallet, ECurrency::PREMIUM, "premium"),
-                                               AddCounter(wallet, ECurrency::TICKET, "ticket")});
+  wallet.Owner().Add<ProfilePanel>(std::vector{AddCounter(wallet, ECurrency::NORMAL, "currency", "Currency/normal"),
+                                               AddCounter(wallet, ECurrency::PREMIUM, "premium", "Currency/premium"),
+                                               AddCounter(wallet, ECurrency::TICKET, "tickets", "Currency/ticket")});
 }
 
 }  // namespace

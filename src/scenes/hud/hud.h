@@ -11,7 +11,8 @@ class NeedBar;
 /// The template of the heads-up display.
 void BuildMainUi(Object& hud);
 
-NeedBar& AddNeedBar(UiParent parent, std::string name, ENeedType need, const std::string& icon);
+/// `name` names its icon and, with "Btn" and "Fill" added, its button and its fill.
+NeedBar& AddNeedBar(UiParent parent, ENeedType need, const std::string& name, const std::string& popUpName);
 HudMap& AddMap(Object& hud);
 
 }  // namespace plumopal

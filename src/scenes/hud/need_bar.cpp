@@ -7,17 +7,19 @@
 
 namespace plumopal {
 
-NeedBar& AddNeedBar(UiParent parent, std::string name, ENeedType need, const std::string& icon) {
-  Button& button = WithSound(AddButton(parent, std::move(name), Sized({120, 120})));
+NeedBar& AddNeedBar(UiParent parent, ENeedType need, const std::string& name, const std::string& popUpName) {
+  Button& button = WithSound(AddButton(parent, name + "Btn", Sized({120, 120})));
   Element& gauge = AddPanel(button, "gauge");
   AddImage(gauge, "alarm", Sized({150, 150}), Icon("Ui/Hud/alarm")).Box().SetAlpha(0);
   AddImage(gauge, "bowl", Sized({}), Icon("Ui/Hud/bowl"));
-  Image& fill = AddImage(gauge, "fill", Sized({}), {.sprite = "Ui/Hud/liquid", .fillMethod = FillMethod::Upwards});
+  Image& fill =
+      AddImage(gauge, name + "Fill", Sized({}), {.sprite = "Ui/Hud/liquid", .fillMethod = FillMethod::Upwards});
   Image& surface = AddImage(gauge, "surface", Sized({}), {.sprite = "Ui/Hud/surface"});
   AddImage(gauge, "glass", Sized({}), Icon("Ui/Hud/glass"));
-  AddImage(gauge, "icon", Sized({64, 64}), Icon("Ui/Needs/" + icon));
+  AddImage(gauge, "icon", Sized({64, 64}), Icon("Ui/Needs/" + name));
 
-  Text& popUp = AddText(button, "popUp", At(Anchor::Top, {0, 30}, {160, 50}), TitleText("", 38));
+  Text& popUp = AddText(button, popUpName, At(Anchor::Top, {0, 30}, {160, 50}), TitleText("", 38));
+  popUp.Owner().SetTag(popUpName + "Val");
   popUp.Owner().SetActive(false);
   AnimateUi(popUp, "pop_up");
 

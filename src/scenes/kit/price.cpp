@@ -6,10 +6,12 @@ namespace plumopal {
 
 CurrencyView& AddCurrencyView(UiParent parent, const Placement& placement) {
   Element& view = AddPanel(parent, "currencyView", placement);
-  const auto icon = [&view](const std::string& name) -> Image& {
-    return AddImage(view, name, Stretch(), Icon("Currency/" + name));
+  const auto icon = [&view](const char* name, const char* sprite) -> Image& {
+    return AddImage(view, name, Stretch(), Icon(sprite));
   };
-  return view.Owner().Add<CurrencyView>(CurrencyView::Images{icon("normal"), icon("premium"), icon("ticket")});
+  return view.Owner().Add<CurrencyView>(CurrencyView::Images{icon("CoinImage", "Currency/normal"),
+                                                             icon("CrystalImage", "Currency/premium"),
+                                                             icon("TicketImage", "Currency/ticket")});
 }
 
 PriceButton& AddPriceButton(UiParent parent, std::string name, const Placement& placement) {

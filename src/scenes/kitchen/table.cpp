@@ -39,6 +39,7 @@ PlateController& AddPlate(Object& anchor, Collider* mouth) {
   Canvas& canvas = AddTableCanvas(anchor);
   Element& hover = AddPanel(canvas, "hover", At(Anchor::Center, {0, 34}, kAddButtonSize));
   Button& add = WithSound(AddButton(hover, "addBtn", Sized(kAddButtonSize), {.sprite = "Kitchen/add"}));
+  add.Owner().SetTag("btn");
 
   Element& cell = AddPanel(canvas, "foodItem", At(Anchor::Center, {0, 42}, kFoodSize));
   Image& image = AddImage(cell, "image", Sized(kFoodSize), Icon({}));

@@ -31,6 +31,7 @@ void AddPad(Image& panel, AgeInput::Setup& setup) {
 }  // namespace
 
 void BuildAgeGate(Object& root) {
+  root.SetTag("ageInput");
   Image& panel = AddWindowFrame(root, {540, 630}, SortOrder::kMessages).panel;
   panel.Box().SetOffset({0, -16});
   AddText<MultiLangText>(AddRibbon(panel, 420).Owner().Find("title"), "text", Stretch(),

@@ -8,7 +8,8 @@ namespace plumopal {
 
 void BuildSplash(Object& scene) {
   const Title title = AddTitle(scene, false);
-  Text& userId = AddText(title.canvas, "userId", At(Anchor::BottomRight, {-20, 36}, {320, 48}), TitleText("", 22));
+  Text& userId =
+      AddText(title.canvas, "textComponent", At(Anchor::BottomRight, {-20, 36}, {320, 48}), TitleText("", 22));
   userId.Owner().Add<UserIDOnSplash>();
   scene.Add<SplashScreen>({.loadProgress = title.loadProgress});
 }

@@ -23,6 +23,7 @@ Object& AddWarningPicture(Image& panel, const std::string& needId, const std::st
   AnimateUi(AddImage(picture, "icon", spot, Icon("Ui/Needs/" + icon)), "bob");
   AddText<MultiLangText>(picture, "text", At(Anchor::Bottom, {0, 66}, {560, 70}),
                          {needId + "Warning", BodyText("", 34)});
+  picture.Owner().SetTag("images");
   picture.Owner().SetActive(false);
   return picture.Owner();
 }
@@ -30,6 +31,7 @@ Object& AddWarningPicture(Image& panel, const std::string& needId, const std::st
 }  // namespace
 
 void BuildWarningWindow(Object& window) {
+  window.SetTag("warningHwnd");
   Image& panel = AddWindowFrame(window, {660, 480}, SortOrder::kMessages).panel;
   window.Add<WarningWindow>({
       .images = {AddWarningPicture(panel, "nToilet", "toilet"), AddWarningPicture(panel, "nHungry", "hungry"),
@@ -39,6 +41,7 @@ void BuildWarningWindow(Object& window) {
 }
 
 void BuildBuyRejectWindow(Object& window) {
+  window.SetTag("needMoneyPanel");
   Image& panel = AddWindowFrame(window, {720, 360}, SortOrder::kMessages).panel;
   Image& card = AddImage(panel, "card", Stretch({290, 50, 60, 76}), CardLook());
   AddPortrait(panel, At(Anchor::Left, {-32, 30}, {340, 340}), "sorry");
@@ -50,6 +53,7 @@ void BuildBuyRejectWindow(Object& window) {
 }
 
 void BuildInstantSleepWindow(Object& window) {
+  window.SetTag("instantSleepWnd");
   Image& panel = AddWindowFrame(window, {560, 470}).panel;
   AddText<MultiLangText>(AddRibbon(panel, 440), "text", Stretch(), {"sleepElixir", TitleText("", 34)});
   Element& shelf = AddPanel(panel, "shelf", At(Anchor::Center, {0, 50}, {230, 230}));
