@@ -86,6 +86,11 @@ void PlayerController::OnFrame() {
   if (_boredTime <= 0 && GameManager::MainTutorial().IsFinished()) React(boredId);
 }
 
+// The time away can end the sleep short of a full rest, which no event tells of.
+void PlayerController::OnFocus(bool hasFocus) {
+  if (hasFocus && _isSleep && !NeedsManager::CanSleep()) WakeUp();
+}
+
 void PlayerController::GoToSleep() {
   _boredTime = BORED_TIME;
   NeedsManager::Instance().GoToSleep();

@@ -63,6 +63,7 @@ class PlayerController final : public Singleton<PlayerController> {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnFocus(bool hasFocus) override;
 
   /// Sets the trigger and puts boredom off, unless the pet is busy.
   void React(std::string_view trigger);

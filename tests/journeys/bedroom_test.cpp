@@ -54,6 +54,14 @@ TEST_F(BedroomJourney, SleepGoesOnAcrossARestartAndLeavingWaitsForThePetToGetUp)
   EXPECT_FALSE(NeedsManager::CanSleep());
 }
 
+TEST_F(BedroomJourney, APetThatIsAllButRestedGetsUpWhenThePlayerComesBack) {
+  TapLamp({.needs = {{TIREDNESS, 20}}});
+  player->Background();
+  player->Foreground(7940);
+  EXPECT_NEAR(Rest(), 99.5, 0.3);
+  EXPECT_FALSE(IsAsleep());
+}
+
 TEST_F(BedroomJourney, TheRoomChosenLastWhileThePetGetsUpIsTheOneEntered) {
   for (const double pause : {0.5, 1.0, 1.5, 1.8}) {
     TapLamp({.needs = {{TIREDNESS, 20}}});
