@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/model/game_model.h"
 #include "core/start/application_settings.h"
+#include "farm/farm_manager.h"
 #include "pet/needs/needs_manager.h"
 #include "scenes/hud/hud.h"
 #include "scenes/start/start_up.h"
@@ -32,6 +33,7 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"WarningWindow", BuildWarningWindow},
       {"BuyRejectWindow", BuildBuyRejectWindow},
       {"NeedsManager", Only<NeedsManager>},
+      {"FarmManager", Only<FarmManager>},
       {"MainUi", BuildMainUi},
       {"InstantSleepWindow", BuildInstantSleepWindow},
       {"AgeInput", BuildAgeGate},

@@ -36,14 +36,14 @@ class GardenBed : public Component {
   virtual bool DigOutPlant();
 
   const Ref<GardenBedUiButtons> buttons;
+  /// Null while the bed is empty.
+  Ref<Plant> plant;
 
  protected:
   void OnCreate() override;
   void OnStart() override;
   /// Shows the plant. False, with the reason in the log, when it cannot.
   bool SetPlant(const std::string& plantId);
-
-  Ref<Plant> plant;
 
  private:
   void OnAddButtonClick();
