@@ -1,5 +1,7 @@
 #include "farm/beds/garden_bed_bufs.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/time/timers.h"
 

@@ -46,7 +46,8 @@ void WeedManager::HideAllWeed() {
 }
 
 void WeedManager::UpdateSomePulledOutVariable() {
-  someWeedPulledOut.Set(std::ranges::any_of(_weeds, [](const Ref<Weed>& weed) { return weed->weedIsPulledOut.Value(); }));
+  someWeedPulledOut.Set(
+      std::ranges::any_of(_weeds, [](const Ref<Weed>& weed) { return weed->weedIsPulledOut.Value(); }));
 }
 
 }  // namespace plumopal

@@ -21,9 +21,20 @@ namespace plumopal {
 namespace {
 
 constexpr std::array kStepNames{
-    "START", "OPEN_SEED_STORE", "SELECT_SEED_ITEM_IN_STORE", "PLANT_DRY", "PLANT_WATERING", "PLANT_WEED_APPEAR",
-    "PLANT_WEED_PULL_OUT", "PLANT_WEED_DIG_OUT", "OPEN_BUF_STORE", "SELECT_BUF_ITEM_IN_STORE", "GROW_UP",
-    "DIG_OUT_PLANT", "SELL_PLANT", "FINISH",
+    "START",
+    "OPEN_SEED_STORE",
+    "SELECT_SEED_ITEM_IN_STORE",
+    "PLANT_DRY",
+    "PLANT_WATERING",
+    "PLANT_WEED_APPEAR",
+    "PLANT_WEED_PULL_OUT",
+    "PLANT_WEED_DIG_OUT",
+    "OPEN_BUF_STORE",
+    "SELECT_BUF_ITEM_IN_STORE",
+    "GROW_UP",
+    "DIG_OUT_PLANT",
+    "SELL_PLANT",
+    "FINISH",
 };
 
 constexpr float kPotShakePeriod = 3;
