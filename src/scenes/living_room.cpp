@@ -28,7 +28,7 @@ constexpr char kModel[] = "Rooms/living_room";
 void AddHalloween(Object& room, Animator& plumo) {
   const auto prop = [&room](const char* node, const char* graph, const char* propTrigger, const char* petTrigger) {
     Object& object = room.Find(node);
-    object.SetTag(std::string(node) + "Input");
+    object.SetName(std::string(node) + "Input");
     return HalloweenController::Prop{HotSpot(object), AnimateProp(object, graph), propTrigger, petTrigger};
   };
   room.Find("halloween")

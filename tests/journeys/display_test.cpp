@@ -39,6 +39,15 @@ TEST_F(DisplayJourney, TheHungerBarFallsAtOnceAndRisesOnlyOverAMeal) {
   EXPECT_NEAR(FillOf("hungryFill"), 0.505, 0.001);
 }
 
+TEST_F(DisplayJourney, TheToiletBarEndsItsRiseAtTheTrueLevel) {
+  LaunchAs({.needs = {{TOILET, 30}}});
+  GameManager::MainUi().StartToilet(10);
+  player->Background();
+  player->Foreground(20000);
+  player->Wait(5);
+  EXPECT_EQ(FillOf("toiletFill"), 0);
+}
+
 TEST_F(DisplayJourney, EachTripStopsAtItsOwnNeeds) {
   struct Case {
     std::map<ENeedType, float> needs;

@@ -58,7 +58,8 @@ void NeedBar::OnFrame() {
   if (!_rise) return;
   _rise->progress += _rise->speed * Time::Delta();
   Show(Lerp(_rise->from, Goal(_rise->toTheBrim), _rise->progress));
-  if (_rise->progress >= 1) _rise.reset();
+  // The need may have fallen again meanwhile, over a trip to the background.
+  if (_rise->progress >= 1) Refresh();
 }
 
 void NeedBar::ShowPercentage() {
