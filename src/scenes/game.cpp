@@ -6,6 +6,7 @@
 #include "scenes/bedroom.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/living_room.h"
+#include "scenes/minigames/block_breaker/block_breaker.h"
 #include "scenes/minigames/eggs.h"
 #include "scenes/start/start_up.h"
 
@@ -18,6 +19,7 @@ void StartGame() {
   Scenes::Define(KitchenScene());
   Scenes::Define(BathroomScene());
   Scenes::Define(BedroomScene());
+  Scenes::Define(BlockBreakerScene());
   Scenes::Define(EggsScene());
   Scenes::Load(SceneName::START);
 }

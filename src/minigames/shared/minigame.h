@@ -61,6 +61,8 @@ class Minigame : public Component {
   virtual void HideUI();
   virtual void ShowUI();
 
+  /// Running, with the window hidden.
+  void Run();
   /// For the game to call when its last life is lost.
   void ShowGameOverAdsWindow();
 
@@ -76,7 +78,6 @@ class Minigame : public Component {
  private:
   void ConnectButtons();
   void ConnectNumbers();
-  void Run();
   void AddCoins(int count) const;
   int CheckHiScore() const;
 
