@@ -11,6 +11,7 @@
 #include "farm/beds/farm_garden_bed.h"
 #include "farm/beds/garden_bed_ui_buttons.h"
 #include "farm/beds/leafs_particle_script.h"
+#include "farm/store/plant_store.h"
 #include "farm/tools/watering_pot.h"
 #include "farm/tutorial/farm_tutorial.h"
 #include "meta/hud/main_ui.h"
@@ -47,7 +48,9 @@ int AccessLevel(std::size_t bed) { return GameModel::Data().GardenBedAccessLevel
 }  // namespace
 
 Garden::Garden(const Setup& setup)
-    : wateringPot(setup.wateringPot),
+    : store(setup.store),
+      sellDialog(setup.sellDialog),
+      wateringPot(setup.wateringPot),
       plantBasket(setup.plantBasket),
       buttonCanvas(setup.buttonCanvas),
       _beds(setup.beds),
@@ -62,6 +65,7 @@ void Garden::OnCreate() {
 }
 
 void Garden::OnStart() {
+  buttonCanvas->HideWhile(store->isOpen);
   buttonCanvas->HideWhile(wateringPot->isTaken);
   for (const Ref<FarmGardenBed>& bed : _beds) buttonCanvas->HideWhile(bed->somePlantPulledOut);
   GameManager::Profile().Level.Subscribe(*this, [this](int level) { SetGardenBedLocks(level); });

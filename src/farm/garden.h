@@ -15,6 +15,8 @@ class Collider;
 class FarmGardenBed;
 class FarmTutorial;
 class LeafsParticleScript;
+class PlantStore;
+class SellScript;
 class WateringPot;
 
 /// The farm scene. It restores the beds from the inventory and from then on keeps the inventory up to date with them,
@@ -25,6 +27,8 @@ class Garden final : public Singleton<Garden> {
 
   struct Setup {
     Beds beds;
+    Ref<PlantStore> store;
+    Ref<SellScript> sellDialog;
     Ref<WateringPot> wateringPot;
     Ref<Basket> plantBasket;
     Ref<Collider> basketCollider;
@@ -54,11 +58,11 @@ class Garden final : public Singleton<Garden> {
   static void PlayWeedSound();
   static void PlayGrownSound();
 
+  const Ref<PlantStore> store;
+  const Ref<SellScript> sellDialog;
   const Ref<WateringPot> wateringPot;
   const Ref<Basket> plantBasket;
   const Ref<ButtonCanvasScript> buttonCanvas;
-  /// The player has tapped that bed's grown plant.
-  Event<FarmGardenBed*> OnHarvest;
 
  private:
   void OnCreate() override;

@@ -2,12 +2,16 @@
 
 namespace plumopal {
 class GardenBed;
-}
+class PlantStore;
+}  // namespace plumopal
 
 /// Lets beds and plants work in whichever scene they stand in.
 namespace plumopal::PlantSceneAbstraction {
 
 bool IsFarm();
+bool IsGreenhouse();
+/// Null in any other scene.
+PlantStore* GetStore();
 
 /// Offers seeds for an empty bed.
 void OpenStore(GardenBed& bed);

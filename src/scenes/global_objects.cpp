@@ -6,6 +6,7 @@
 #include "core/start/application_settings.h"
 #include "farm/farm_manager.h"
 #include "pet/needs/needs_manager.h"
+#include "scenes/greenhouse/dialogs.h"
 #include "scenes/hud/hud.h"
 #include "scenes/start/start_up.h"
 #include "scenes/windows/windows.h"
@@ -34,6 +35,7 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"BuyRejectWindow", BuildBuyRejectWindow},
       {"NeedsManager", Only<NeedsManager>},
       {"FarmManager", Only<FarmManager>},
+      {"GreenhouseManager", BuildGreenhouseManager},
       {"MainUi", BuildMainUi},
       {"InstantSleepWindow", BuildInstantSleepWindow},
       {"AgeInput", BuildAgeGate},

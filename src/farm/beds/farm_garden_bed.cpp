@@ -15,6 +15,7 @@
 #include "farm/plant_scene_abstraction.h"
 #include "farm/plants/plant.h"
 #include "farm/plants/weed_manager.h"
+#include "farm/store/sell_script.h"
 #include "farm/tools/auto_watering_script.h"
 #include "farm/tutorial/farm_tutorial.h"
 #include "meta/achievements/game_event_logger.h"
@@ -173,7 +174,7 @@ void FarmGardenBed::OnTapAction() {
   ShowDigOutDialog();
 }
 
-void FarmGardenBed::ShowDigOutDialog() { Garden::Instance().OnHarvest.Raise(this); }
+void FarmGardenBed::ShowDigOutDialog() { Garden::Instance().sellDialog->Show(GetPlantId(), *this); }
 
 void FarmGardenBed::UpdateSomePulledOutVariable() {
   const bool isPulledOut = (plant && plant->plantIsPulledOut.Value()) || _weedManager->someWeedPulledOut.Value();

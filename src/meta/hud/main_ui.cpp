@@ -12,6 +12,7 @@
 #include "core/game_manager.h"
 #include "core/model/game_model.h"
 #include "core/state/profile.h"
+#include "farm/plant_scene_abstraction.h"
 #include "meta/hud/need_bar.h"
 #include "meta/warnings/buy_reject_window.h"
 #include "meta/warnings/warning_window.h"
@@ -86,6 +87,14 @@ void MainUi::Compact() {
 
 void MainUi::Expand() {
   if (!std::exchange(_isExpanded, true)) Slide(AnimatorKeys::expandId);
+}
+
+void MainUi::ShowStore(PlantStore::StoreType type, GardenBed& bed) {
+  if (PlantStore* store = PlantSceneAbstraction::GetStore(); store && store->OpenStore(type, bed)) Compact();
+}
+
+void MainUi::HideFarmStore() {
+  if (PlantStore* store = PlantSceneAbstraction::GetStore(); store && store->CloseStore()) Expand();
 }
 
 void MainUi::HideMain() { Slide(kHide); }

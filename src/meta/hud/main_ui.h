@@ -7,6 +7,7 @@
 #include "engine/scene/singleton.h"
 #include "core/model/enums.h"
 #include "core/ui/window.h"
+#include "farm/store/plant_store.h"
 #include "meta/hud/hud_layouts.h"
 
 namespace plumopal {
@@ -49,6 +50,10 @@ class MainUi final : public Singleton<MainUi, Window> {
   void ShowHomeButton(bool show) { SetShown(EHudElement::HOME, show); }
   void SetNavigationEnabled(bool enabled);
   void SetActiveInstantSleepButton(bool active) { SetShown(EHudElement::INSTANT_SLEEP, active); }
+
+  /// Open and close the scene's plant store, if it has one, and make room for it meanwhile.
+  void ShowStore(PlantStore::StoreType type, GardenBed& bed);
+  void HideFarmStore();
 
   /// Whether the message that money is short is open.
   static bool IsMoneyPanelActive();

@@ -14,6 +14,11 @@ WindowFrame AddWindowFrame(Object& window, Vec2 size, int sortOrder) {
   return {canvas, panel};
 }
 
+Button& AddCover(Canvas& canvas, std::string name) {
+  Object& cover = AddPanel(canvas.Owner().Find("shade"), std::move(name)).Owner();
+  return WithSound(cover.Add<Button>({.squashes = false}), "back");
+}
+
 Element& AddRibbon(Image& panel, float width) {
   Image& ribbon = AddImage(panel, "ribbon", At(Anchor::Top, {0, 28}, {width, 84}), RibbonLook());
   return AddPanel(ribbon, "title", Stretch({48, 48, 6, 20}));

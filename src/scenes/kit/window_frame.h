@@ -17,6 +17,8 @@ struct WindowFrame {
 /// A panel that pops up, with a sound, over a shade that keeps the pointer from everything behind it.
 WindowFrame AddWindowFrame(Object& window, Vec2 size, int sortOrder = SortOrder::kWindows);
 
+/// A button that takes every tap beside the panel of a window frame.
+Button& AddCover(Canvas& canvas, std::string name);
 /// A ribbon across the panel's top edge, with the child "title" to put a text in.
 Element& AddRibbon(Image& panel, float width);
 /// On the panel's top right corner.
