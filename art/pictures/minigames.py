@@ -13,6 +13,8 @@ ICONS = {
         <path d="M-16 6l8-6 8 7 8-7 8 6" fill="none" stroke="#FF86A6" stroke-width="5"/><path d="M-10-9q2-7 6-10" {GLINT}/>""",
     "crown": """<path d="M-21 18-25-13-11-1 0-21 11-1 25-13 21 18z" fill="url(#gold)"/>
         <circle cy="7" r="5" fill="#F7558C" stroke-width="2"/>""",
+    "glove": f"""<path d="M-14 12C-30-4-18-25 2-25S28-4 16 12z" fill="url(#red)"/><path d="M-19-4q10-3 11 8" fill="none" stroke-width="3"/>
+        <rect x="-15" y="11" width="32" height="13" rx="5" fill="url(#cream)"/><path d="M6-17q7 2 9 9" {GLINT}/>""",
     "level": """<path d="M-14-22v46" stroke-width="5"/><path d="M-14-21q9-5 18 0t18 0v24q-9 5-18 0t-18 0z" fill="url(#teal)"/>""",
 }
 

@@ -4,6 +4,7 @@
 
 namespace plumopal::platform {
 
+class AdNetwork;
 class Analytics;
 class Browser;
 class Clock;
@@ -25,6 +26,7 @@ struct Services {
   Window& window;
   Microphone& microphone;
   Browser& browser;
+  AdNetwork& ads;
   Analytics& firstAnalytics;
   Analytics& secondAnalytics;
 };

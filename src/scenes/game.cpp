@@ -8,6 +8,8 @@
 #include "scenes/living_room.h"
 #include "scenes/minigames/block_breaker/block_breaker.h"
 #include "scenes/minigames/eggs.h"
+#include "scenes/minigames/menu.h"
+#include "scenes/minigames/runner.h"
 #include "scenes/start/start_up.h"
 
 namespace plumopal {
@@ -20,7 +22,9 @@ void StartGame() {
   Scenes::Define(BathroomScene());
   Scenes::Define(BedroomScene());
   Scenes::Define(BlockBreakerScene());
+  Scenes::Define(MinigamesMenuScene());
   Scenes::Define(EggsScene());
+  Scenes::Define(RunnerScene());
   Scenes::Load(SceneName::START);
 }
 

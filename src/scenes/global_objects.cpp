@@ -6,6 +6,7 @@
 #include "core/start/application_settings.h"
 #include "farm/farm_manager.h"
 #include "pet/needs/needs_manager.h"
+#include "services/ads/ad_network_adapter.h"
 #include "scenes/greenhouse/dialogs.h"
 #include "scenes/hud/hud.h"
 #include "scenes/start/start_up.h"
@@ -39,6 +40,8 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"MainUi", BuildMainUi},
       {"InstantSleepWindow", BuildInstantSleepWindow},
       {"AgeInput", BuildAgeGate},
+      {"AdNetworkAdapter", Only<AdNetworkAdapter>},
+      {"AdsManager", BuildAdsWindow},
       {"VersionCode", BuildVersionCode},
   };
 }

@@ -110,6 +110,7 @@ void BuildLivingRoom(Object& scene) {
       .bathroomDoor = HotSpot(room.Find("bathroomDoor")),
       .sofa = HotSpot(room.Find("sofa")),
       .lamp = HotSpot(room.Find("lamp")),
+      .console = HotSpot(room.Find("console")),
       .malbertInputController = HotSpot(room.Find("malbert")),
       .hand = AddPointingHand(room.Find("handAnchor")),
       .cameraController = camera,

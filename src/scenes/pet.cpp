@@ -29,19 +29,9 @@ constexpr std::array<std::string_view, 13> kBodySounds{"boing", "chew",         
                                                        "land",  "paint_stroke", "pat",         "sparkle", "splat",
                                                        "step",  "swish",        "tummy_rumble"};
 
-/// Each event of a performance names a sound.
-void PlayBeat(const std::string& beat) {
-  const std::string clip = "Sounds/Plumo/" + beat;
-  if (std::ranges::find(kBodySounds, beat) != kBodySounds.end()) {
-    SoundManager::PlaySfxSecondary(clip);
-  } else {
-    SoundManager::PlaySfx(clip);
-  }
-}
-
 Animator& AddPerformances(Object& plumo) {
   Animator& animator = Animate(plumo, "Animators/plumo");
-  animator.Events().Subscribe(animator, PlayBeat);
+  animator.Events().Subscribe(animator, PlayPetBeat);
   animator.AddHook<ActionBehaviour>("action");
   animator.AddHook<ForgetMoodsBehaviour>("action");
   animator.AddHook<ForgetFrightsBehaviour>("action");
@@ -73,6 +63,23 @@ void ConnectTaps(Object& shape, PlayerController& controller, int zone) {
 }
 
 }  // namespace
+
+void PlayPetBeat(const std::string& beat) {
+  const std::string clip = "Sounds/Plumo/" + beat;
+  if (std::ranges::find(kBodySounds, beat) != kBodySounds.end()) {
+    SoundManager::PlaySfxSecondary(clip);
+  } else {
+    SoundManager::PlaySfx(clip);
+  }
+}
+
+Object& AddPetModel(Object& parent) {
+  Object& plumo = AddModel(parent, kPetModel);
+  for (Object* part : plumo.Subtree()) {
+    if (auto* zone = part->Get<Collider>()) zone->SetEnabled(false);
+  }
+  return plumo;
+}
 
 Pet AddPet(Object& anchor) {
   Object& plumo = AddModel(anchor, kPetModel);

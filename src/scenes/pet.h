@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -23,6 +24,11 @@ struct Pet {
   std::shared_ptr<Material> fur;
   std::vector<Ref<Collider>> tapZones;
 };
+
+/// Plumo as a mere actor, with its tap shapes switched off.
+Object& AddPetModel(Object& parent);
+/// Plays the sound that an event of one of its clips names.
+void PlayPetBeat(const std::string& beat);
 
 /// Plumo as it lives in every room: with its performances, voice, shadow, dirt and tap zones.
 Pet AddPet(Object& anchor);

@@ -24,6 +24,7 @@ void PrintTo(const RoomLayout& room, std::ostream* out) { *out << room.name; }
 const RoomLayout kRooms[] = {
     {"stage", {}, {}},
     {"meadow", {}, {}},
+    {"shop", {}, {}},
     {"living_room",
      {"kitchenDoor", "bathroomDoor", "tv", "console", "sofa", "lamp", "fortuneWheelBacket", "malbert", "pumpkinBottom",
       "flags", "garland", "ball"},

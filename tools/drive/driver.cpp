@@ -41,6 +41,7 @@ void Driver::RunFrame() {
   }
   _device.clock.Advance(kFrameSeconds);
   _engine.RunFrame();
+  _device.ads.Drain();
   _visitedScenes.insert(Scenes::ActiveName());
 }
 

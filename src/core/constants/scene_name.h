@@ -19,6 +19,7 @@ inline constexpr char START[] = "Start";
 inline constexpr char SPLASH[] = "Splash";
 inline constexpr char EGGS[] = "EggsScene";
 inline constexpr char ARCANOID[] = "Arkanoid";
+inline constexpr char RUNNER[] = "Runner";
 inline constexpr char PROFILE[] = "Profile";
 inline constexpr char CHILDROOM[] = "ChildsRoom";
 inline constexpr char DAILY_TASKS[] = "DailyTasks";

@@ -37,6 +37,16 @@ class World {
     return nullptr;
   }
 
+  /// All of them, in hierarchy order.
+  template <class T>
+  std::vector<T*> FindComponents() const {
+    std::vector<T*> matches;
+    for (const Object* object : ActiveObjects()) {
+      if (T* match = object->Get<T>()) matches.push_back(match);
+    }
+    return matches;
+  }
+
   // The main loop's side.
 
   /// Destroys the active scene and builds the next in its place.

@@ -62,6 +62,8 @@ std::optional<Rect> ScreenRectOf(const Object& object) {
   std::optional<Rect> area;
   bool hasShape = false;
   for (const auto& component : object.Components()) {
+    // An overlay is as large as the screen, wherever what it shows may be.
+    if (dynamic_cast<const OverlayCanvas*>(component.get())) continue;
     if (const auto* element = dynamic_cast<const Element*>(component.get())) {
       hasShape = true;
       Include(area, VisiblePart(*element).Intersection(screen));

@@ -18,7 +18,8 @@ HudLayout LayoutOf(std::string_view scene, bool isTutorialFinished) {
   if (scene == SceneName::WARDROBE) return {COMPACT, {HOME}, corner};
   if (scene == SceneName::FARM) return {QUICK, {HOME, ACHIEVEMENTS}, corner};
   if (scene == SceneName::GREENHOUSE) return {QUICK, {HOME}, corner};
-  if (scene == SceneName::MINIGAMES || scene == SceneName::ARCANOID || scene == SceneName::EGGS) {
+  if (scene == SceneName::MINIGAMES || scene == SceneName::ARCANOID || scene == SceneName::EGGS ||
+      scene == SceneName::RUNNER) {
     return {QUICK, {}, {WALLET}};
   }
   return {QUICK, {NEEDS_PANEL, HOME}, corner};

@@ -75,6 +75,7 @@ class MainUi final : public Singleton<MainUi, Window> {
   void ConnectButtons();
   void OnClick(EHudElement element, std::function<void()> action);
   static void GoToRoomOf(ENeedType need);
+  static void GoToMinigames();
   static void GoToSleep();
   void OnSceneLoad(const std::string& scene);
   void ApplyLayout(const HudLayout& layout);

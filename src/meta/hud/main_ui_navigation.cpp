@@ -41,7 +41,7 @@ void MainUi::ConnectButtons() {
     bar->Button().Clicked().Subscribe(*this, [need = bar->Type()] { GoToRoomOf(need); });
   }
   OnClick(EHudElement::HOME, [] { GameManager::LoadScene(SceneName::LIVINGROOM); });
-  OnClick(EHudElement::GAMES, [] { WarningWindow::Instance().TryMinigames({}); });
+  OnClick(EHudElement::GAMES, [] { WarningWindow::Instance().TryMinigames(GoToMinigames); });
   OnClick(EHudElement::INSTANT_SLEEP, [] { InstantSleepWindow::Instance().Show(); });
   OnClick(EHudElement::MAP, [this] { _map->DisplayMap(true); });
 }
@@ -54,6 +54,16 @@ void MainUi::GoToRoomOf(ENeedType need) {
   if (CurrentStep() != EMainTutorial::DONE && CurrentStep() != StepOf(need)) return;
   if (need == ENeedType::TIREDNESS) return GoToSleep();
   GameManager::LoadScene(SceneName::GetByNeed(need));
+}
+
+void MainUi::GoToMinigames() {
+  PlayerController* pet = PlayerController::TryInstance();
+  if (!pet) return;
+  if (PlayerController::CanPlay()) {
+    GameManager::LoadScene(SceneName::MINIGAMES, false);
+  } else {
+    pet->PlayNoWant();
+  }
 }
 
 void MainUi::GoToSleep() {

@@ -12,6 +12,7 @@
 #include "minigames/shared/mini_game_ui.h"
 #include "minigames/shared/mini_game_window.h"
 #include "pet/needs/needs_manager.h"
+#include "services/ads/ad_network_adapter.h"
 
 namespace plumopal {
 namespace {
@@ -93,7 +94,11 @@ void Minigame::UnPause() {
 void Minigame::ShowGameOverAdsWindow() {
   _gameState = EGameState::GAME_OVER;
   SetFrozen(true);
-  _screens.gameoverAdsWindow->Show();
+  if (AdNetworkAdapter::IsRewrReady()) {
+    _screens.gameoverAdsWindow->Show();
+  } else {
+    ShowGameOver();
+  }
   AnalyticsManager::FinishMinigameWithScore(_rules.type, Score());
 }
 

@@ -8,8 +8,8 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
       _window(options.size) {}
 
 Services DesktopPlatform::Get() {
-  return {_app,    _clock,      _assets,  _data,           _preferences,    _http,
-          _window, _microphone, _browser, _firstAnalytics, _secondAnalytics};
+  return {_app,    _clock,      _assets,  _data, _preferences,    _http,
+          _window, _microphone, _browser, _ads,  _firstAnalytics, _secondAnalytics};
 }
 
 }  // namespace plumopal::platform

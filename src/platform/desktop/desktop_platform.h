@@ -6,6 +6,7 @@
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/disk_folder.h"
+#include "platform/desktop/local_ad_network.h"
 #include "platform/desktop/sdl_microphone.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/desktop/system_browser.h"
@@ -42,6 +43,7 @@ class DesktopPlatform {
   CurlHttp _http;
   SdlMicrophone _microphone;
   SystemBrowser _browser;
+  LocalAdNetwork _ads{_http, std::chrono::milliseconds(600)};
   AnalyticsFile _firstAnalytics{_data, 1};
   AnalyticsFile _secondAnalytics{_data, 2};
 };

@@ -15,7 +15,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       window(options.size) {}
 
 Services HeadlessPlatform::Get() {
-  return {app, clock, assets, data, preferences, http, window, microphone, browser, firstAnalytics, secondAnalytics};
+  return {app,    clock,      assets,  data, preferences,    http,
+          window, microphone, browser, ads,  firstAnalytics, secondAnalytics};
 }
 
 }  // namespace plumopal::platform

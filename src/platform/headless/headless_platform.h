@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/desktop/analytics_file.h"
+#include "platform/desktop/local_ad_network.h"
 #include "platform/headless/headless_browser.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/headless_data_folder.h"
@@ -44,6 +45,7 @@ struct HeadlessPlatform {
   HeadlessWindow window;
   HeadlessMicrophone microphone{clock};
   HeadlessBrowser browser;
+  LocalAdNetwork ads{http, {}};
   AnalyticsFile firstAnalytics{data, 1};
   AnalyticsFile secondAnalytics{data, 2};
 };

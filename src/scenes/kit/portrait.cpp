@@ -1,7 +1,6 @@
 #include "scenes/kit/portrait.h"
 
 #include "engine/animation/animator.h"
-#include "engine/model/add_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/world.h"
@@ -32,7 +31,7 @@ class Portrait final : public Component {
   }
 
   void Furnish(Object& studio, std::shared_ptr<RenderTexture> picture) const {
-    Animate(AddModel(studio, kPetModel), "Animators/portrait").Play(_performance);
+    Animate(AddPetModel(studio), "Animators/portrait").Play(_performance);
     studio.SetLocalPosition({0, -500, 0});
     studio.SetLayer(LayerMask::Named("Portrait " + _performance));
     Object& camera = studio.AddChild("camera");

@@ -55,13 +55,11 @@ Catcher AddCatcher(Object& scene) {
   mouth.SetLocalPosition(kBasket + Vec3(0, 0.1f, 0));
   mouth.Add<SphereCollider>({.radius = 0.3f});
 
-  Object& plumo = AddModel(animal, kPetModel);
-  // Only the basket catches.
-  for (Object* part : plumo.Subtree()) {
-    if (auto* zone = part->Get<Collider>()) zone->SetEnabled(false);
-  }
+  Object& plumo = AddPetModel(animal);
   plumo.Add<BlobShadow>({.size = {1.25f, 1}});
-  AddModel(plumo, "Eggs/basket").SetLocalPosition(kBasket - Vec3(0, 0.2f, 0));
+  Object& basket = AddModel(plumo, "Eggs/basket");
+  basket.SetLocalPosition(kBasket - Vec3(0, 0.1f, 0.1f));
+  basket.SetLocalScale(Vec3(0.8f));
   ParticleSystem& sparkles = mouth.Add<ParticleSystem>({.texture = "Particles/star",
                                                         .playsOnEnable = false,
                                                         .burst = 10,

@@ -5,29 +5,13 @@
 #include "minigames/shared/continue_for_ads_script.h"
 #include "minigames/shared/mini_game_window.h"
 #include "scenes/kit/portrait.h"
+#include "scenes/kit/readout.h"
 #include "scenes/kit/window_frame.h"
 
 namespace plumopal {
 namespace {
 
 constexpr int kEggLives = 3;
-
-/// A cream pill with an icon on its left end.
-struct Readout {
-  Image& pill;
-  Image& icon;
-  Text& number;
-};
-
-Readout AddReadout(UiParent parent, const std::string& name, const std::string& icon, Vec2 size = {140, 56}) {
-  Image& pill =
-      AddImage(parent, name, Sized(size), {.sprite = "Ui/Hud/counter", .border = {26, 26}, .blocksPointer = false});
-  Text::Setup digits = BodyText("", size.y * 0.52f);
-  digits.bold = true;
-  digits.wraps = false;
-  return {pill, AddImage(pill, "icon", At(Anchor::Left, {-24, 0}, Vec2(size.y + 12)), Icon(icon)),
-          AddText(pill, name + "Text", Stretch({size.y - 8, 16, 4, 6}), digits)};
-}
 
 MiniGameUi& AddDisplay(Object& scene, const MinigameLook& look) {
   Canvas& canvas = AddCanvas(scene, "miniGameUi", SortOrder::kDisplay);

@@ -56,24 +56,25 @@ void AddStarShower(Object& anchor) {
                               .sizeOverLife = {0.3f, 1, 1, 0.8f, 0}});
 }
 
-Object& AddStage(Object& scene) {
+}  // namespace
+
+Stage AddStage(Object& scene) {
   Object& stage = AddModel(scene, "Rooms/stage");
   Object& view = stage.Find("cameraAnchor");
   view.Add<Camera>();
   view.Add<StageCamera>();
-  return stage;
+  Object& anchor = stage.Find("petAnchor");
+  return {anchor, AddPerformer(anchor)};
 }
 
-}  // namespace
-
 Title AddTitle(Object& scene, bool isOpening) {
-  Object& anchor = AddStage(scene).Find("petAnchor");
-  if (isOpening) AddStarShower(anchor);
+  const Stage stage = AddStage(scene);
+  if (isOpening) AddStarShower(stage.petAnchor);
 
   Canvas& canvas = AddCanvas(scene, "Canvas");
   AddLogo(canvas, At(Anchor::Center, {0, 232}, {830, 200}), isOpening);
   ProgressBar& bar = AddProgressBar(canvas, "loadProgress", At(Anchor::Bottom, {0, 36}, {520, 48}), BarLook());
-  return {.canvas = canvas, .loadProgress = bar, .plumo = AddPerformer(anchor)};
+  return {.canvas = canvas, .loadProgress = bar, .plumo = stage.plumo};
 }
 
 }  // namespace plumopal

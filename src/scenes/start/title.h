@@ -6,7 +6,15 @@ namespace plumopal {
 
 class Animator;
 
-/// The picture that the start screen ends on and the splash goes on with: Plumo on a toy stage, under the logo.
+/// Plumo on a toy stage, with its camera.
+struct Stage {
+  Object& petAnchor;
+  Animator& plumo;
+};
+
+Stage AddStage(Object& scene);
+
+/// The picture that the start screen ends on and the splash goes on with: the stage, under the logo.
 struct Title {
   Canvas& canvas;
   ProgressBar& loadProgress;

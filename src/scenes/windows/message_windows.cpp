@@ -5,6 +5,7 @@
 #include "meta/warnings/warning_window.h"
 #include "meta/widgets/price_button.h"
 #include "pet/rooms/bedroom/instant_sleep_window.h"
+#include "services/ads/ads_manager.h"
 #include "scenes/kit/confetti.h"
 #include "scenes/kit/portrait.h"
 #include "scenes/kit/price.h"
@@ -29,6 +30,11 @@ Object& AddWarningPicture(Image& panel, const std::string& needId, const std::st
 }
 
 }  // namespace
+
+void BuildAdsWindow(Object& window) {
+  const WindowFrame frame = AddWindowFrame(window, {260, 260}, SortOrder::kMessages);
+  window.Add<AdsManager>(AddRays(frame.panel, Sized({180, 180})));
+}
 
 void BuildWarningWindow(Object& window) {
   window.SetTag("warningHwnd");

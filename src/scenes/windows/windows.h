@@ -5,6 +5,7 @@ namespace plumopal {
 
 class Object;
 
+void BuildAdsWindow(Object& window);
 void BuildWarningWindow(Object& window);
 void BuildBuyRejectWindow(Object& window);
 void BuildInstantSleepWindow(Object& window);

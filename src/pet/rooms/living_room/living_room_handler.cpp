@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "core/ui/input_controller.h"
 #include "meta/tutorial/main_tutorial.h"
+#include "meta/warnings/warning_window.h"
 #include "pet/player_controller.h"
 #include "pet/rooms/camera_controller.h"
 #include "pet/rooms/living_room/eraser.h"
@@ -29,6 +30,7 @@ LivingRoomHandler::LivingRoomHandler(Setup setup)
       _bathroomDoor(setup.bathroomDoor),
       _sofa(setup.sofa),
       _lamp(setup.lamp),
+      _console(setup.console),
       _malbertInputController(setup.malbertInputController),
       _hand(setup.hand),
       _cameraController(setup.cameraController),
@@ -58,6 +60,11 @@ void LivingRoomHandler::AddListenersToInputControllers() {
   _hotSpots.push_back(_bathroomDoor->OnClick.Subscribe([] { GameManager::LoadScene(SceneName::BATHROOM); }));
   _hotSpots.push_back(_sofa->OnClick.Subscribe(GoToSleep));
   _hotSpots.push_back(_lamp->OnClick.Subscribe(GoToSleep));
+  _hotSpots.push_back(_console->OnClick.Subscribe(GoToMinigames));
+}
+
+void LivingRoomHandler::GoToMinigames() {
+  WarningWindow::Instance().Show([] { GameManager::LoadScene(SceneName::MINIGAMES); });
 }
 
 void LivingRoomHandler::GoToSleep() {

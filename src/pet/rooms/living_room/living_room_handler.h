@@ -24,6 +24,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
     Ref<InputController> bathroomDoor;
     Ref<InputController> sofa;
     Ref<InputController> lamp;
+    Ref<InputController> console;
     Ref<InputController> malbertInputController;
     Ref<Object> hand;
     Ref<CameraController> cameraController;
@@ -48,6 +49,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
 
   void AddListenersToInputControllers();
   void RemoveListenersFromInputControllers() { _hotSpots.clear(); }
+  static void GoToMinigames();
   static void GoToSleep();
 
   void StartPlumoBrushAnimation();
@@ -60,6 +62,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   Ref<InputController> _bathroomDoor;
   Ref<InputController> _sofa;
   Ref<InputController> _lamp;
+  Ref<InputController> _console;
   Ref<InputController> _malbertInputController;
   Ref<Object> _hand;
   Ref<CameraController> _cameraController;
