@@ -2,12 +2,11 @@
 
 #include <functional>
 
+#include "engine/ui/image.h"
 #include "core/constants/placement.h"
 #include "core/ui/window.h"
 
 namespace plumopal {
-
-class Image;
 
 /// The window that would cover the game while an advertisement loads. It stays closed, because `GameManager::ShowAds`
 /// completes every placement at once.

@@ -80,10 +80,7 @@ void BedroomHandler::ShowDreams(bool isActive) {
   if (!previews.empty()) _preview->SetSprite(Random::Shared().Pick(previews));
 }
 
-void BedroomHandler::PlayCartoon() {
-  _player->NeedWakeup = false;
-  NeedsManager::Instance().IncreaseNeedToFull(ENeedType::TIREDNESS);
-}
+void BedroomHandler::PlayCartoon() { NeedsManager::Instance().IncreaseNeedToFull(ENeedType::TIREDNESS); }
 
 void BedroomHandler::OnTired(bool isCrit) {
   if (isCrit) CallAfter(*this, TIP_DELAY, [this] { TryDisplayTip(); });
