@@ -7,6 +7,7 @@
 #include "farm/farm_manager.h"
 #include "pet/needs/needs_manager.h"
 #include "services/ads/ad_network_adapter.h"
+#include "scenes/achievements/achievements.h"
 #include "scenes/greenhouse/dialogs.h"
 #include "scenes/hud/hud.h"
 #include "scenes/start/start_up.h"
@@ -39,6 +40,7 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"GreenhouseManager", BuildGreenhouseManager},
       {"MainUi", BuildMainUi},
       {"InstantSleepWindow", BuildInstantSleepWindow},
+      {"AchievementManager", BuildAchievementManager},
       {"AgeInput", BuildAgeGate},
       {"AdNetworkAdapter", Only<AdNetworkAdapter>},
       {"AdsManager", BuildAdsWindow},

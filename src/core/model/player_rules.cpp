@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
-#include "core/model/model_document.h"
+#include "core/model/game_model.h"
 #include "core/state/profile.h"
+#include "meta/achievements/game_event_logger.h"
 
 namespace plumopal {
 namespace {
@@ -36,9 +37,20 @@ bool MCartoon::IsCartoonViewAllowed() const { return IsAllowedHere(BlockViewRegi
 
 bool MCartoon::IsCartoonDownloadAllowed() const { return IsAllowedHere(BlockDownRegion, AllowDownRegion); }
 
-bool MAchiev::IsTaken() const {
-  const int* count = GameManager::Profile().Events.Find(EventId);
-  return (count ? *count : 0) >= Count;
+bool MAchiev::IsTaken() const { return GameEventLogger::GetEvent(EventId) >= Count; }
+
+std::vector<const MWardrobeItem*> MAchiev::GetRelevantWardrobeItems() const {
+  if (Count > 1) return {};
+  const auto unlockedItBefore = [this](const std::string& event) {
+    return event != EventId && GameEventLogger::HasEvent(event);
+  };
+  std::vector<const MWardrobeItem*> clothes;
+  for (const MWardrobeItem& item : GameModel::Data().WardrobeItems) {
+    if (std::ranges::count(item.Events, EventId) > 0 && std::ranges::none_of(item.Events, unlockedItBefore)) {
+      clothes.push_back(&item);
+    }
+  }
+  return clothes;
 }
 
 }  // namespace plumopal

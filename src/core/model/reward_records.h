@@ -12,6 +12,7 @@ namespace plumopal {
 
 class Json;
 class MPlantItem;
+class MWardrobeItem;
 class Sprite;
 
 /// The rewards for reaching a level.
@@ -34,6 +35,8 @@ struct MAchiev {
   /// Whether the player has reached the count.
   bool IsTaken() const;
   std::optional<EAchievType> TakenType() const { return IsTaken() ? std::optional(Type) : std::nullopt; }
+  /// The clothes that become available with this cup: those that its event's first time, and nothing else, unlocks.
+  std::vector<const MWardrobeItem*> GetRelevantWardrobeItems() const;
 
   /// The plant whose id is the event's, or null.
   const MPlantItem* PlantItem() const;

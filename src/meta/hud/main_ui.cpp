@@ -13,6 +13,7 @@
 #include "core/model/game_model.h"
 #include "core/state/profile.h"
 #include "farm/plant_scene_abstraction.h"
+#include "meta/achievements/achievement_views_manager.h"
 #include "meta/hud/need_bar.h"
 #include "meta/warnings/buy_reject_window.h"
 #include "meta/warnings/warning_window.h"
@@ -32,7 +33,8 @@ MainUi::MainUi(Setup setup)
       _tirednessValueText(setup.tirednessValueText),
       _levelTextObj(setup.levelTextObj),
       _newIcon(setup.newIcon),
-      _map(setup.map) {}
+      _map(setup.map),
+      _achievementsViews(setup.achievementsViews) {}
 
 void MainUi::OnCreate() {
   Window::OnCreate();

@@ -12,6 +12,7 @@
 
 namespace plumopal {
 
+class AchievementViewsManager;
 class Animator;
 class HudMap;
 class NeedBar;
@@ -29,6 +30,7 @@ class MainUi final : public Singleton<MainUi, Window> {
     Ref<Text> levelTextObj;
     Ref<Object> newIcon;
     Ref<HudMap> map;
+    Ref<AchievementViewsManager> achievementsViews;
   };
 
   explicit MainUi(Setup setup);
@@ -59,6 +61,9 @@ class MainUi final : public Singleton<MainUi, Window> {
   static bool IsMoneyPanelActive();
   static void ShowNeedsWarning();
 
+  /// The achievements button bounces from the first cup until the player has looked at one.
+  void UpdateAchievementsBouncing();
+
   /// Shows what the player has reached in the main tutorial.
   void InitView();
 
@@ -77,6 +82,7 @@ class MainUi final : public Singleton<MainUi, Window> {
   static void GoToRoomOf(ENeedType need);
   static void GoToMinigames();
   static void GoToSleep();
+  void EnableAchievementButtonAnimation(bool enable);
   void OnSceneLoad(const std::string& scene);
   void ApplyLayout(const HudLayout& layout);
   void SetShown(EHudElement element, bool shown) { _elements.at(element)->SetActive(shown); }
@@ -88,6 +94,7 @@ class MainUi final : public Singleton<MainUi, Window> {
   Ref<Text> _levelTextObj;
   Ref<Object> _newIcon;
   Ref<HudMap> _map;
+  Ref<AchievementViewsManager> _achievementsViews;
   bool _isExpanded = true;
 };
 

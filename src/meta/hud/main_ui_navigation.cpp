@@ -5,6 +5,8 @@
 #include "core/constants/animator_keys.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
+#include "meta/achievements/achievement_views_manager.h"
+#include "meta/achievements/achievements_tools.h"
 #include "meta/hud/hud_map.h"
 #include "meta/hud/main_ui.h"
 #include "meta/hud/need_bar.h"
@@ -42,6 +44,7 @@ void MainUi::ConnectButtons() {
   }
   OnClick(EHudElement::HOME, [] { GameManager::LoadScene(SceneName::LIVINGROOM); });
   OnClick(EHudElement::GAMES, [] { WarningWindow::Instance().TryMinigames(GoToMinigames); });
+  OnClick(EHudElement::ACHIEVEMENTS, [this] { _achievementsViews->ShowAchievementList(); });
   OnClick(EHudElement::INSTANT_SLEEP, [] { InstantSleepWindow::Instance().Show(); });
   OnClick(EHudElement::MAP, [this] { _map->DisplayMap(true); });
 }
@@ -81,6 +84,15 @@ void MainUi::SetNavigationEnabled(bool enabled) {
   SetShown(EHudElement::MAP, enabled);
 }
 
+void MainUi::UpdateAchievementsBouncing() {
+  EnableAchievementButtonAnimation(!AchievementsTools::IsAchievementsTutorialCompleted() &&
+                                   AchievementsTools::HasAtLeastOneAchievementTaken());
+}
+
+void MainUi::EnableAchievementButtonAnimation(bool enable) {
+  _elements.at(EHudElement::ACHIEVEMENTS)->Get<Animator>()->SetBool("Bounce", enable);
+}
+
 void MainUi::InitView() {
   using enum EHudElement;
   const bool isFinished = CurrentStep() == EMainTutorial::DONE;
@@ -103,6 +115,7 @@ void MainUi::OnSceneLoad(const std::string& scene) {
   _animator->SetBool(AnimatorKeys::kitchenId, scene == SceneName::KITCHEN);
   ApplyLayout(LayoutOf(scene, isTutorialFinished));
   if (!isTutorialFinished) InitView();
+  UpdateAchievementsBouncing();
   for (const Ref<NeedBar>& bar : _needBars) {
     bar->Refresh();
     bar->OnCriticalChanged();

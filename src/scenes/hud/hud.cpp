@@ -2,11 +2,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/system/application.h"
+#include "meta/achievements/achievement_views_manager.h"
 #include "meta/hud/hud_map.h"
 #include "meta/hud/main_ui.h"
 #include "meta/hud/need_bar.h"
 #include "meta/widgets/profile_panel.h"
 #include "meta/widgets/xp_smooth_setter.h"
+#include "scenes/achievements/achievements.h"
 #include "scenes/kit/window_frame.h"
 
 namespace plumopal {
@@ -55,6 +57,7 @@ void AddNavigation(Element& display, MainUi::Setup& setup) {
                   {ACHIEVEMENTS, "achievementsBtn", Hue::Plum, "cup"},
                   {DAILY_REWARDS, "dailyRewardsBtn", Hue::Lime, "gift"}},
                  setup);
+  AnimateUi(*setup.elements[ACHIEVEMENTS], "invite");
   setup.newIcon =
       AddImage(*setup.elements[CARTOONS], "newIcon", At(Anchor::TopRight, {8, 8}, {44, 44}), Icon("Ui/lvlup")).Owner();
 }
@@ -94,15 +97,15 @@ ProfilePanel::Counter AddCounter(LayoutGroup& wallet, ECurrency currency, const 
           .addButton = AddRoundButton(pill, "add", At(Anchor::Right, {6, 0}, {64, 64}), Hue::Lime, "Ui/plus")};
 }
 
-void AddWallet(Element& top, MainUi::Setup& setup) {
-  LayoutGroup& wallet = AddRow(top, "wallet", At(Anchor::Top, {10, -kMargin}, {680, 52}), {.spacing = 36});
-  setup.elements[WALLET] = wallet.Owner();
+}  // namespace
+
+Object& AddWallet(UiParent parent) {
+  LayoutGroup& wallet = AddRow(parent, "wallet", At(Anchor::Top, {10, -kMargin}, {680, 52}), {.spacing = 36});
   wallet.Owner().Add<ProfilePanel>(std::vector{AddCounter(wallet, ECurrency::NORMAL, "currency", "Currency/normal"),
                                                AddCounter(wallet, ECurrency::PREMIUM, "premium", "Currency/premium"),
                                                AddCounter(wallet, ECurrency::TICKET, "tickets", "Currency/ticket")});
+  return wallet.Owner();
 }
-
-}  // namespace
 
 void BuildMainUi(Object& hud) {
   Element& display = AddPanel(AddCanvas(hud, "Canvas", SortOrder::kDisplay), "display");
@@ -110,9 +113,10 @@ void BuildMainUi(Object& hud) {
   Element& top = AddPanel(AddPanel(display, "top"), "profilePanel");
   setup.elements[PROFILE_PANEL] = top.Owner();
   AddLevel(top, setup);
-  AddWallet(top, setup);
+  setup.elements[WALLET] = AddWallet(top);
   AddNavigation(display, setup);
   AddNeeds(display, setup);
+  setup.achievementsViews = AddAchievementViews(hud);
   hud.Add<MainUi>(std::move(setup));
 }
 

@@ -13,6 +13,8 @@ void BuildMainUi(Object& hud);
 
 /// `name` names its icon and, with "Btn" and "Fill" added, its button and its fill.
 NeedBar& AddNeedBar(UiParent parent, ENeedType need, const std::string& name, const std::string& popUpName);
+/// The three counters of money, at the top of the parent.
+Object& AddWallet(UiParent parent);
 HudMap& AddMap(Object& hud);
 
 }  // namespace plumopal

@@ -21,6 +21,7 @@ inline constexpr int kDisplay = 10;
 inline constexpr int kWindows = 20;
 /// What a window may open in turn.
 inline constexpr int kMessages = 30;
+inline constexpr int kNewCup = 35;
 inline constexpr int kLevelUp = 40;
 inline constexpr int kFade = 100;
 }  // namespace SortOrder
