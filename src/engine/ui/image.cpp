@@ -103,7 +103,11 @@ void Image::Paint(Painter& painter) const {
   Rect shown = frame;
   const int axis = _setup.fillMethod == FillMethod::Upwards ? 1 : 0;
   shown.max[axis] = Lerp(frame.min[axis], frame.max[axis], Fill());
-  painter.Draw(brush, Slices(frame, shown, native, _setup.border, scale));
+  // A sliced picture is shortened rather than cut, so that a bar keeps its rounded end.
+  Rect whole = frame;
+  const float shortest = frame.min[axis] + _setup.border.Total()[axis] * scale;
+  if (isSliced) whole.max[axis] = std::max(shown.max[axis], shortest);
+  painter.Draw(brush, Slices(whole, shown, native, _setup.border, scale));
 }
 
 std::optional<Property> Image::FindProperty(std::string_view name) {
