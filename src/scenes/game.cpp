@@ -4,6 +4,7 @@
 #include "core/constants/scene_name.h"
 #include "scenes/bathroom/bathroom.h"
 #include "scenes/bedroom.h"
+#include "scenes/farm/farm.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/living_room.h"
 #include "scenes/minigames/block_breaker/block_breaker.h"
@@ -23,6 +24,7 @@ void StartGame() {
   Scenes::Define(BedroomScene());
   Scenes::Define(BlockBreakerScene());
   Scenes::Define(MinigamesMenuScene());
+  Scenes::Define(FarmScene());
   Scenes::Define(EggsScene());
   Scenes::Define(RunnerScene());
   Scenes::Load(SceneName::START);
