@@ -19,6 +19,8 @@ RIPE = f'<path d="{STAR}" transform="translate(0 2) scale(2.6)" fill="url(#gold)
 LEAF = """<path d="M-12 12C-16-4-4-14 13-13 14 4 4 16-12 12z" fill="url(#lime)" stroke="#2F9A4A" stroke-width="1.5"/>
     <path d="M-14 14L5-5" stroke="#2F9A4A" stroke-width="1.5"/>"""
 
+NOTICE = '<circle r="17" fill="url(#red)"/><path d="M0-9v9M0 8v.5" stroke="#FFF" stroke-width="6"/>'
+
 
 def timer_face(rim):
     return f'<circle r="33" fill="url(#{rim})"/><circle r="22" fill="url(#cream)" stroke-width="2.5"/>'
@@ -32,4 +34,5 @@ def build(out: Path):
     write_sprite(out, "Ui/Farm/water", (52, 52), WATER, shadow=False)
     write_sprite(out, "Ui/Farm/weed", (52, 52), WEED, shadow=False)
     write_sprite(out, "Ui/Farm/ripe", (72, 72), RIPE)
+    write_sprite(out, "Ui/notice", (44, 44), NOTICE)
     write_sprite(out, "Particles/leaf", (32, 32), LEAF, shadow=False)

@@ -7,7 +7,10 @@
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
 #include "core/model/game_model.h"
+#include "core/plumo_scene_manager.h"
 #include "core/state/profile.h"
+#include "meta/warnings/warning_window.h"
+#include "pet/player_controller.h"
 
 namespace plumopal {
 
@@ -25,6 +28,18 @@ void HudMap::OnCreate() {
   _closeMapBtn->Clicked().Subscribe(*this, [this] { DisplayMap(false); });
   _marker->Clicked().Subscribe(*this, [this] { DisplayMap(false); });
   _homeMapBtn->Clicked().Subscribe(*this, [] { GameManager::LoadScene(SceneName::LIVINGROOM); });
+  _farmMapBtn->Clicked().Subscribe(*this, [this] { GoTo([this] { LeaveForFarm(); }); });
+}
+
+void HudMap::GoTo(const std::function<void()>& trip) {
+  if (WarningWindow::Instance().Show(trip)) DisplayMap(false);
+}
+
+void HudMap::LeaveForFarm() {
+  if (!PlayerController::TryInstance()) return;
+  DisplayMap(false);
+  const auto load = [] { PlumoSceneManager::Instance().LoadSceneAsync(SceneName::FARM); };
+  if (!PlayerController::WakeUpAndThen(load)) load();
 }
 
 void HudMap::DisplayMap(bool display) {
@@ -41,6 +56,7 @@ void HudMap::DisplayMap(bool display) {
   here.Owner().SetActive(false);
   _marker->Box().SetOffset(here.Box().Offset());
   _map->SetActive(display);
+  if (display) OnOpen.Raise();
 }
 
 Button& HudMap::ButtonOfActiveScene() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/reactive/event.h"
 #include "engine/scene/object.h"
 
 namespace plumopal {
@@ -25,8 +28,13 @@ class HudMap final : public Component {
 
   void DisplayMap(bool display);
 
+  Event<> OnOpen;
+
  private:
   void OnCreate() override;
+  /// Makes the trip unless an urgent need keeps the pet where it is.
+  void GoTo(const std::function<void()>& trip);
+  void LeaveForFarm();
   Button& ButtonOfActiveScene() const;
 
   Ref<Object> _map;

@@ -10,11 +10,14 @@
 #include "farm/beds/leafs_particle_script.h"
 #include "farm/garden.h"
 #include "farm/plants/base_plant.h"
+#include "farm/store/plant_store.h"
+#include "farm/store/sell_script.h"
 #include "farm/tools/watering_pot.h"
 #include "farm/tutorial/farm_tutorial.h"
 #include "pet/rooms/camera_controller.h"
 #include "scenes/farm/beds.h"
 #include "scenes/farm/effects.h"
+#include "scenes/farm/store.h"
 #include "scenes/pet.h"
 #include "scenes/room_parts.h"
 
@@ -69,6 +72,8 @@ void BuildFarm(Object& scene) {
   Object& basket = Hold(farm.Find("basket"), "plantBasket");
   farm.Add<Garden>({
       .beds = beds,
+      .store = AddPlantStore(scene),
+      .sellDialog = AddSellDialog(scene),
       .wateringPot = AddWateringPot(farm),
       .plantBasket = basket.Add<Basket>({Animate(basket, "Animators/Farm/basket"), "Sounds/Farm/basket_fall"}),
       // Larger than the basket, so that a near miss still goes in.

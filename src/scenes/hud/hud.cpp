@@ -115,6 +115,7 @@ void BuildMainUi(Object& hud) {
   AddLevel(top, setup);
   setup.elements[WALLET] = AddWallet(top);
   AddNavigation(display, setup);
+  AddMapNotices(hud, *setup.map);
   AddNeeds(display, setup);
   setup.achievementsViews = AddAchievementViews(hud);
   hud.Add<MainUi>(std::move(setup));

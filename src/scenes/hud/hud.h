@@ -16,5 +16,7 @@ NeedBar& AddNeedBar(UiParent parent, ENeedType need, const std::string& name, co
 /// The three counters of money, at the top of the parent.
 Object& AddWallet(UiParent parent);
 HudMap& AddMap(Object& hud);
+/// Once the map and the button that opens it are there.
+void AddMapNotices(Object& hud, HudMap& map);
 
 }  // namespace plumopal

@@ -1,4 +1,7 @@
+#include "engine/animation/animator.h"
+#include "core/ui/button_add_ons.h"
 #include "meta/hud/hud_map.h"
+#include "meta/hud/map_notices.h"
 #include "scenes/hud/hud.h"
 #include "scenes/kit/window_frame.h"
 
@@ -12,7 +15,23 @@ constexpr Vec2 kGreenhouse{285, -125};
 
 Placement Spot(Vec2 place) { return At(Anchor::Center, place, {100, 100}); }
 
+MapNotices::Sign AddSign(Object& button, std::string markerName) {
+  Image& marker = AddImage(button, std::move(markerName), At(Anchor::TopRight, {8, 8}, {44, 44}), Icon("Ui/notice"));
+  marker.Owner().SetActive(false);
+  AnimateUi(marker, "bob");
+  return {button.Add<ButtonRedMarker>({marker}), AnimateUi(button, "invite")};
+}
+
 }  // namespace
+
+void AddMapNotices(Object& hud, HudMap& map) {
+  hud.Add<MapNotices>({
+      .map = map,
+      .mapBtn = AddSign(hud.Find("mapBtn"), "mapNotify"),
+      .farmMapBtn = AddSign(hud.Find("farmMapBtn"), "redMarker"),
+      .breedingMapBtn = AddSign(hud.Find("breedingMapBtn"), "redMarker"),
+  });
+}
 
 HudMap& AddMap(Object& hud) {
   Object& map = hud.AddChild("map");
