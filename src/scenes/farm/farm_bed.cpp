@@ -20,7 +20,7 @@ namespace plumopal {
 namespace {
 
 // From the middle of the soil.
-constexpr Vec3 kPlatePlace{-0.28f, -0.25f, 0.82f};
+constexpr Vec3 kPlatePlace{0.36f, 0.03f, 0.5f};
 constexpr Vec3 kSprinklerPlace{-0.34f, 0, -0.3f};
 constexpr float kBottleRing = 0.13f;
 
@@ -36,6 +36,7 @@ Object& AddBottle(Object& plate, BufType type, float degrees) {
 GardenBedBufs& AddPotionPlate(Object& bed) {
   Object& bufs = bed.AddChild("bufs");
   bufs.SetLocalPosition(kPlatePlace);
+  bufs.SetLocalScale(Vec3(0.85f));
   Object& plate = AddModel(bufs, "Props/potion_plate");
   plate.SetActive(false);
   return bufs.Add<GardenBedBufs>({
