@@ -10,8 +10,9 @@ ARROW = bold_line("M0 0v-14", width=3.5, colour="#FF8B7B") + '<circle r="4.5" fi
 WATER = """<path d="M0-20C6-10 14-3 14 5a14 14 0 0 1-28 0C-14-3-6-10 0-20z" fill="url(#sky)" stroke-width="3"/>
     <path d="M-7 4q0 6 5 8" fill="none" stroke="#FFF" stroke-width="3"/>"""
 
-WEED = """<path d="M-5 17l-11-6 4-3-9-9 7-1-3-10 9 5 8-14 8 14 9-5-3 10 7 1-9 9 4 3-11 6z" fill="url(#plum)" stroke-width="3"/>
-    <path d="M0 15v-22M0 12l-9-10M0 12l9-10" fill="none" stroke-width="2"/>"""
+WEED = """<path d="M-4 19l-12-4 4-3-8-7 9 1 1-6 10 9 10-9 1 6 9-1-8 7 4 3-12 4z" fill="#4F9A8E" stroke-width="2.5"/>
+    <path d="M0-20l4 4 6-1 .5 6 5 3-3.5 5 1 6-6 1-3 5-4-3-4 3-3-5-6-1 1-6-3.5-5 5-3 .5-6 6 1z" fill="#F4ECFF" stroke-width="2.5"/>
+    <path d="M-7-9l4 2M7-9l-4 2M-4-4v.5M4-4v.5M-2 1q2-2 4 0" fill="none" stroke-width="2.2"/>"""
 
 RIPE = f'<path d="{STAR}" transform="translate(0 2) scale(2.6)" fill="url(#gold)" stroke-width="1.4"/>' + bold_line(
     "M-8 3l6 6 11-13", width=4)

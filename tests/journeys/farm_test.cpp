@@ -29,6 +29,7 @@ using ::testing::StartsWith;
 using Step = FarmTutorial::NextExpectedAction;
 
 constexpr double kHours = 3 * 3600;
+constexpr char kAnnouncement[] = "fullScreenTopButton";
 
 class FarmJourney : public JourneyTest {
  protected:
@@ -79,7 +80,7 @@ class FarmJourney : public JourneyTest {
   /// Cups that a crop has won are announced over the farm.
   void DismissAnnouncements() {
     player->Wait(2);
-    for (int taps = 0; taps < 5 && Window::OpenCount() > 0; ++taps) TapThrough({"640,700"});
+    for (int taps = 0; taps < 5 && Shows(kAnnouncement); ++taps) TapThrough({kAnnouncement});
   }
 
   static FarmGardenBed& Bed(std::size_t index = 0) { return *Garden::Instance().AllBeds()[index]; }
@@ -154,7 +155,7 @@ TEST_F(FarmJourney, APlantGrowsWhileTheGameIsClosedCountsOnceAndIsSold) {
     Launch(visit == 0 ? kHours : 0);
     player->WaitForScene(SceneName::LIVINGROOM);
     EXPECT_TRUE(Shows("mapNotify"));
-    NeedsManager::Instance().NeedsHack();
+    for (MainNeed* need : NeedsManager::Instance().GetCriticalNeeds()) need->Level.Set(100);
     GoToFarm();
     DismissAnnouncements();
     EXPECT_EQ(GameEventLogger::GetEvent(plantId), 1);
@@ -178,7 +179,8 @@ TEST_F(FarmJourney, AGrownPlantSpringsBackFromAPullAndCanBeStored) {
   player->Wait(1);
   TapThrough({"toFridge"});
   EXPECT_FALSE(Bed().HasPlant());
-  EXPECT_THAT(std::vector(GameManager::Inventory().Food.begin(), GameManager::Inventory().Food.end()), Contains("carrot"));
+  EXPECT_THAT(std::vector(GameManager::Inventory().Food.begin(), GameManager::Inventory().Food.end()),
+              Contains("carrot"));
 }
 
 TEST_F(FarmJourney, TimeAwayNeverSlowsAPlantAndOnlyTheBasketThrowsItAway) {

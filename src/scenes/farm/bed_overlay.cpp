@@ -48,7 +48,8 @@ GardenBedUiButtons& AddOverlay(Object& anchor, ButtonCanvasScript& canvas) {
   GardenBedUiButtons::Setup view{.bed = anchor, .addButton = add, .addAnimator = AnimateUi(add, "bed_button")};
   AddLock(overlay, view);
   AddTimer(overlay, view);
-  view.growUpImg = AddImage(overlay, "growUpImg", At(Anchor::Center, kOverCrop, {72, 72}), Icon("Ui/Farm/ripe")).Owner();
+  view.growUpImg =
+      AddImage(overlay, "growUpImg", At(Anchor::Center, kOverCrop, {72, 72}), Icon("Ui/Farm/ripe")).Owner();
   AnimateUi(*view.growUpImg, "bob");
   return overlay.Owner().Add<GardenBedUiButtons>(view);
 }

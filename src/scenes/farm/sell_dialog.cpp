@@ -21,9 +21,9 @@ void AddRewards(SellScript& sale, const SellScript::Setup& view) {
   sale.OnSold.Subscribe(sale, [&air, view](MCurrencyPrice price) {
     const bool isCrystals = price.IsPremiumPrice();
     SoundManager::PlaySfx(isCrystals ? "Sounds/Ui/crystal" : "Sounds/Ui/purchase");
-    Object& counter = GameManager::MainUi().Owner().Find("wallet").Find(isCrystals ? "premium" : "normal");
+    Object& counter = GameManager::MainUi().Owner().Find(isCrystals ? "premiumIcon" : "currencyIcon");
     SendFlying(air, (isCrystals ? view.crystalImage : view.coinImage)->CurrentSprite(),
-               std::min(price.Value, kMostCoins), 72, counter.Find("icon"));
+               std::min(price.Value, kMostCoins), 72, counter);
   });
   sale.OnStored.Subscribe(sale, [&air, view] {
     SoundManager::PlaySfx("Sounds/Home/fridge_close");
