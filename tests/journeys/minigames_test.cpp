@@ -23,13 +23,16 @@ using enum ENeedType;
 float Rest() { return NeedsManager::Tiredness().Level.Value(); }
 float Joy() { return NeedsManager::Joy().Level.Value(); }
 
-/// Whether an obstacle that is still whole lies within a good jump's distance of the runner.
-bool IsObstacleNear() {
-  return std::ranges::any_of(World::Current().FindComponents<CansCompositor>(), [](const CansCompositor* obstacle) {
+/// Whether an obstacle lies between these distances ahead of the runner.
+bool IsObstacleBetween(float nearest, float furthest) {
+  return std::ranges::any_of(World::Current().FindComponents<CansCompositor>(), [=](const CansCompositor* obstacle) {
     const float distance = obstacle->Owner().Position().x;
-    return distance > 3 && distance < 4.5f;
+    return distance > nearest && distance < furthest;
   });
 }
+
+/// Whether a jump now would clear an obstacle.
+bool IsObstacleNear() { return IsObstacleBetween(3, 4.5f); }
 
 TEST_F(MinigameJourney, TheMenuChargesRestAndOnlyAGameGivesJoy) {
   OpenMenu({.needs = {{TIREDNESS, 60}, {JOY, 40}}});
@@ -111,6 +114,34 @@ TEST_F(MinigameJourney, Runner) {
       bot, [&game] { return game.Speed() > 1.3f; }, "a fast belt");
   EXPECT_GT(game.Coins(), 0);
   PauseLoseContinueAndLeave(game, "RunnerHiscore");
+}
+
+TEST_F(MinigameJourney, ARunnerWhoLandsOnAnObstacleBouncesOffUnhurt) {
+  OpenMenu({.level = 20});
+  Choose("runner", SceneName::RUNNER);
+  player->WaitUntil([] { return IsObstacleBetween(8, 8.5f); }, "an obstacle at a jump's end");
+  player->Tap("jumpButton");
+  player->WaitUntil([] { return IsObstacleBetween(-3, -2); }, "the obstacle to pass");
+  EXPECT_GE(RunnerMinigame::Instance().Health(), 5);
+  EXPECT_GT(World::Current().Scene().Find("characterCollisionChecker").Position().y, 1);
+}
+
+TEST_F(MinigameJourney, GlovesKeepTheRunnerFromHarmForFiveSeconds) {
+  OpenMenu({.level = 20});
+  Choose("runner", SceneName::RUNNER);
+  const RunnerMinigame& game = RunnerMinigame::Instance();
+  const auto hasGloves = [] { return drive::TryLocate("punchButton").has_value(); };
+  const Bot jumper = [this] {
+    if (IsObstacleNear()) player->Tap("jumpButton");
+  };
+  PlayUntil(jumper, hasGloves, "gloves");
+  const int health = game.Health();
+  player->WaitUntil([] { return IsObstacleBetween(8, 9); }, "another obstacle", 4);
+  player->Wait(1.2);
+  ASSERT_TRUE(hasGloves());
+  EXPECT_EQ(game.Health(), health);
+  player->WaitUntil(std::not_fn(hasGloves), "the gloves to wear off", 3.8);
+  player->WaitUntil([&] { return game.Health() < health; }, "the next hit", 10);
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ void RunnerMinigame::HandleCollision(Collider& collider) {
     obstacle->Scatter();
     DealDamage();
   } else if (item.Name() == "Coin") {
+    Log::Info("COIN++  {}, {}, {}", item.Name(), static_cast<const void*>(&item), Coins());
     SoundManager::PlaySfx("Sounds/Ui/coin");
     _parts.items->FlyTo(item, *_parts.coinsIconAnchor);
     _coins.Set(Coins() + 1);
@@ -146,7 +147,6 @@ void RunnerMinigame::HandleCollision(Collider& collider) {
 
 void RunnerMinigame::DealDamage() {
   _parts.crashParticle->Play();
-  SoundManager::PlaySfxSecondary(fmt::format("Sounds/Runner/crash_{}", Random::Shared().Range(1, 3)));
   const float height = _parts.character->GetFloat(jumpHeight);
   if (height > kBounceHeight && height < _lastFrameJumpHeight) {
     // A plain jump waits for the landing.
@@ -155,6 +155,7 @@ void RunnerMinigame::DealDamage() {
   }
   if (_punchTimer > 0 || _parts.character->GetFloat(damageFloatId) < 1) return;
 
+  SoundManager::PlaySfxSecondary(fmt::format("Sounds/Runner/crash_{}", Random::Shared().Range(1, 3)));
   _parts.character->SetTrigger(damageId);
   _health.Set(std::max(Health() - 1, 0));
   if (Health() > 0) return;
