@@ -88,7 +88,8 @@ void Garden::TakeOverFromTutorial() {
   LockAllWeed(false);
   const std::vector<Record> records = SavedBeds();
   for (std::size_t i = 0; i < records.size(); ++i) {
-    if (IsPlanted(records[i])) _beds[i]->RestoreFarmGardenBedParams(records[i]);
+    // An empty saved bed may still hold a sprinkler, but gives way to a plant left from the tutorial.
+    if (IsPlanted(records[i]) || !_beds[i]->HasPlant()) _beds[i]->RestoreFarmGardenBedParams(records[i]);
   }
   StartSaving();
 }

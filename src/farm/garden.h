@@ -48,7 +48,7 @@ class Garden final : public Singleton<Garden> {
   void SetAllPlantTapsEnabled(bool enable);
   void ShowWeedIn5Seconds();
   void LockAllWeed(bool locked);
-  /// Brings back the plants that the save held before the tutorial, and starts saving the beds.
+  /// Brings back the beds that the save held before the tutorial, and starts saving the beds.
   void TakeOverFromTutorial();
 
   static void PlayPlantDigOutSound();

@@ -142,6 +142,16 @@ TEST_F(FarmJourney, APetTooTiredToBuyMayLeaveTheTutorialWhichThenStartsOver) {
   EXPECT_EQ(FarmTutorial::CurrentStep(), Step::OPEN_SEED_STORE);
 }
 
+TEST_F(FarmJourney, TheSprinklerOnAnEmptySavedBedSurvivesTheTutorial) {
+  LaunchAs();
+  PresetPlant("carrot", 0, 10000);
+  auto& saved = GameManager::Inventory().BedParams;
+  saved[1].bufsParams = {.hasAutoWatering = true, .autoWateringAppearTime = Application::Now()};
+  GoToFarm();
+  FarmTutorial::ForceMoveToState(Step::FINISH);
+  EXPECT_TRUE(saved[1].bufsParams.hasAutoWatering);
+}
+
 TEST_F(FarmJourney, APlantGrowsWhileTheGameIsClosedCountsOnceAndIsSold) {
   LaunchAsFarmer();
   GoToFarm();
