@@ -5,6 +5,7 @@
 #include "scenes/bathroom/bathroom.h"
 #include "scenes/bedroom.h"
 #include "scenes/farm/farm.h"
+#include "scenes/greenhouse/greenhouse.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/living_room.h"
 #include "scenes/minigames/block_breaker/block_breaker.h"
@@ -25,6 +26,7 @@ void StartGame() {
   Scenes::Define(BlockBreakerScene());
   Scenes::Define(MinigamesMenuScene());
   Scenes::Define(FarmScene());
+  Scenes::Define(GreenhouseScene());
   Scenes::Define(EggsScene());
   Scenes::Define(RunnerScene());
   Scenes::Load(SceneName::START);

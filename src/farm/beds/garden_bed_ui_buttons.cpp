@@ -10,7 +10,7 @@
 namespace plumopal {
 namespace {
 
-constexpr float kGreenhouseLift = 200;
+constexpr float kGreenhouseLift = 20;
 
 }  // namespace
 

@@ -70,8 +70,10 @@ void GeneticInProcessDialogScript::Hide() {
 
 void GeneticInProcessDialogScript::Cancel() {
   Hide();
-  GreenhouseManager::Instance().CancelGenetics();
-  GreenhouseManager::Instance().TryOpenGreenhouse();
+  GreenhouseManager& manager = GreenhouseManager::Instance();
+  // One that has ended since the last update is collected instead.
+  if (manager.GeneticNowInProcess()) manager.CancelGenetics();
+  manager.TryOpenGreenhouse();
 }
 
 void GeneticFinishDialogScript::OnCreate() {

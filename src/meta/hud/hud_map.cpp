@@ -6,9 +6,8 @@
 #include "engine/ui/text.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
-#include "core/model/game_model.h"
 #include "core/plumo_scene_manager.h"
-#include "core/state/profile.h"
+#include "farm/greenhouse/greenhouse_manager.h"
 #include "meta/warnings/warning_window.h"
 #include "pet/player_controller.h"
 
@@ -29,6 +28,7 @@ void HudMap::OnCreate() {
   _marker->Clicked().Subscribe(*this, [this] { DisplayMap(false); });
   _homeMapBtn->Clicked().Subscribe(*this, [] { GameManager::LoadScene(SceneName::LIVINGROOM); });
   _farmMapBtn->Clicked().Subscribe(*this, [this] { GoTo([this] { LeaveForFarm(); }); });
+  _breedingMapBtn->Clicked().Subscribe(*this, [this] { GoTo([this] { VisitGreenhouse(); }); });
 }
 
 void HudMap::GoTo(const std::function<void()>& trip) {
@@ -42,15 +42,19 @@ void HudMap::LeaveForFarm() {
   if (!PlayerController::WakeUpAndThen(load)) load();
 }
 
+void HudMap::VisitGreenhouse() {
+  GreenhouseManager::Instance().TryOpenGreenhouse();
+  OnGreenhouseVisit.Raise();
+}
+
 void HudMap::DisplayMap(bool display) {
   if (_map->IsActive() == display) return;
-  const int accessLevel = GameModel::Data().GreenhouseAccessLevel;
-  const bool hasAccess = GameManager::Profile().Level.Value() >= accessLevel;
+  const bool hasAccess = GreenhouseManager::HasAccessByLevel();
   _homeMapBtn->Owner().SetActive(true);
   _farmMapBtn->Owner().SetActive(true);
   _breedingMapBtn->Owner().SetActive(hasAccess);
   _breedingLockedBtn->Owner().SetActive(!hasAccess);
-  _breedingLockedText->SetValue(std::to_string(accessLevel));
+  _breedingLockedText->SetValue(std::to_string(GreenhouseManager::AccessFromLevel()));
 
   Button& here = ButtonOfActiveScene();
   here.Owner().SetActive(false);

@@ -29,12 +29,15 @@ class HudMap final : public Component {
   void DisplayMap(bool display);
 
   Event<> OnOpen;
+  /// The player has looked in on the greenhouse, which may have handed over what it held.
+  Event<> OnGreenhouseVisit;
 
  private:
   void OnCreate() override;
   /// Makes the trip unless an urgent need keeps the pet where it is.
   void GoTo(const std::function<void()>& trip);
   void LeaveForFarm();
+  void VisitGreenhouse();
   Button& ButtonOfActiveScene() const;
 
   Ref<Object> _map;

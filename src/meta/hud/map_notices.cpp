@@ -22,6 +22,7 @@ constexpr char kBounce[] = "Bounce";
 
 void MapNotices::OnCreate() {
   _view.map->OnOpen.Subscribe(*this, [this] { OnMapOpen(); });
+  _view.map->OnGreenhouseVisit.Subscribe(*this, [this] { UpdateMapButtonNotify(); });
   GameManager::Check(*this, [this] {
     Scenes::Loaded().Subscribe(*this, [this](const std::string& scene) { OnSceneLoad(scene); });
     CallRepeating(*this, kFirstCheck, kCheckPeriod, [this] { UpdateMapButtonNotify(); });
