@@ -120,13 +120,13 @@ void AddCheeringPet(Object& anchor, ArkGameManager& game) {
   react(game.OnLevelCleared, "Won", "Sounds/Plumo/yay");
 }
 
-void BuildBlockBreaker(Object& scene, const std::string& levels) {
+void BuildBlockBreaker(Object& scene, const ArkGameLevels& levels) {
   AddCamera(scene);
   Object& frames = AddPlayroom(scene);
   const ArkGameManager::Setup setup{
       .screens = AddMinigameScreens(scene, {.needLevelIndicator = true}),
       .field = BreakerField(frames),
-      .gameLevels = ArkGameLevels::Parse(Resources::ReadFile(levels, {".json"}).value_or("")),
+      .gameLevels = levels,
       .bonusList = BreakerBonuses(),
       .nextLevelUI = AddBanner(scene),
       .tutorialAnimator = AddLaunchHint(scene),
@@ -145,9 +145,14 @@ void BuildBlockBreaker(Object& scene, const std::string& levels) {
 
 }  // namespace
 
-SceneDefinition BlockBreakerScene(std::string levels) {
-  return DefineRoom(SceneName::ARCANOID, kModel,
-                    [levels = std::move(levels)](Object& scene) { BuildBlockBreaker(scene, levels); });
+SceneDefinition BlockBreakerScene() {
+  return DefineRoom(SceneName::ARCANOID, kModel, [](Object& scene) {
+    BuildBlockBreaker(scene, ArkGameLevels::Parse(Resources::ReadFile("levels", {".json"}).value_or("")));
+  });
+}
+
+SceneDefinition BlockBreakerScene(const ArkGameLevels& levels) {
+  return DefineRoom(SceneName::ARCANOID, kModel, [levels](Object& scene) { BuildBlockBreaker(scene, levels); });
 }
 
 }  // namespace plumopal

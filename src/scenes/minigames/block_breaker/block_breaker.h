@@ -4,7 +4,10 @@
 
 namespace plumopal {
 
-/// `levels` is the resource path of the level file.
-SceneDefinition BlockBreakerScene(std::string levels = "levels");
+struct ArkGameLevels;
+
+/// With the levels of the resource "levels".
+SceneDefinition BlockBreakerScene();
+SceneDefinition BlockBreakerScene(const ArkGameLevels& levels);
 
 }  // namespace plumopal
