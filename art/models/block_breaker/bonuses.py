@@ -8,7 +8,7 @@ from models.block_breaker.flat import model, node
 
 
 def build(out):
-    tokens = {balls: "blue", canon: "lamp", faster: "orange", slower: "mint", longer: "leaf", shorter: "berry",
+    tokens = {balls: "blue", canon: "lamp", faster: "cherry", slower: "mint", longer: "leaf", shorter: "plum",
               magnet: "sky", fire: "ink", health: "white", coin: "teal"}
     for picture, colour in tokens.items():
         with model(out, f"bonus_{picture.__name__}"):
@@ -25,7 +25,7 @@ def token(mesh, picture, colour):
 
 def arrowhead(mesh, x, z, heading, colour, size=0.14):
     """A heading of 0 is up and 90 is right."""
-    mesh.badge((x, 0, z), outlines.star(size, 3, 0.45), colour, 0.05, (0, heading, 0))
+    mesh.decal((x, -0.05, z), pieces.arrowhead(size), colour, (0, heading, 0))
 
 
 def balls(mesh):
@@ -41,10 +41,8 @@ def canon(mesh):
 
 
 def faster(mesh):
-    """A lightning bolt."""
-    for side in (-1, 1):
-        mesh.badge((side * 0.035, 0, side * 0.13), outlines.drop(0.15), "white", 0.05, (0, 115 - side * 90, 0))
-    mesh.box((0, -0.02, 0), (0.26, 0.06, 0.09), "white", 0.02)
+    for x in (-0.13, 0.07):
+        arrowhead(mesh, x, 0, 90, "white", 0.18)
 
 
 def slower(mesh):
@@ -57,15 +55,15 @@ def slower(mesh):
 
 
 def longer(mesh):
-    mesh.box((0, -0.02, 0), (0.09, 0.05, 0.3), "white", 0.02)
+    mesh.box((0, -0.02, 0), (0.08, 0.05, 0.2), "white", 0.02)
     for side in (-1, 1):
-        arrowhead(mesh, 0, side * 0.15, 90 - side * 90, "white", 0.16)
+        arrowhead(mesh, 0, side * 0.14, 90 - side * 90, "white", 0.16)
 
 
 def shorter(mesh):
     mesh.box((0, -0.02, 0), (0.36, 0.05, 0.05), "rose", 0.02)
     for side in (-1, 1):
-        arrowhead(mesh, 0, side * 0.19, 90 + side * 90, "white")
+        arrowhead(mesh, 0, side * 0.19, 90 + side * 90, "white", 0.15)
 
 
 def magnet(mesh):

@@ -97,8 +97,8 @@ def horseshoe(mesh, radius, reach, thickness):
 
 
 def magnet(mesh):
-    with mesh.at((0.12, -0.36, 0)):
-        horseshoe(mesh, 0.3, 0.22, 0.1)
+    with mesh.at((0.26, -0.36, 0)):
+        horseshoe(mesh, 0.19, 0.2, 0.08)
 
 
 def carriage(mesh):
@@ -113,7 +113,13 @@ def barrel(mesh):
         mesh.ring((x, -0.36, 0), radius, 0.05, "butter", (0, 90, 0), 14)
 
 
+def arrowhead(size):
+    """An outline that points up."""
+    corners = [(0.1, 0.92), (0, 1), (-0.1, 0.92), (-1, -0.35), (-0.9, -0.5), (0.9, -0.5), (1, -0.35)]
+    return size * np.transpose(corners)
+
+
 def pointer(mesh):
     for i in range(5):
         mesh.decal((-0.42 - 0.3 * i, 0, 0), outlines.disc(0.05 + 0.008 * i, n=12), "cream")
-    mesh.decal((-1.98, 0, 0), outlines.star(0.26, 3, 0.45), "butter", (0, -90, 0))
+    mesh.decal((-1.98, 0, 0), arrowhead(0.24), "butter", (0, -90, 0))

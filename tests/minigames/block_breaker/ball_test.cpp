@@ -81,11 +81,12 @@ TEST_F(BallTest, IsNotPressedThroughAWallByThePaddle) {
   Open({{"#......#"}});
   const Referee& referee = Game().Owner().Add<Referee>();
   for (const float side : {-1.0f, 1.0f}) {
-    for (float z = -0.25f; z < 0.3f; z += 0.05f) {
+    for (float z = -0.25f; z < 0.3f; z += 0.02f) {
       Game().ReceiveBonus(HEALTH);
       if (!Game().IsAllBallsInPlay()) bot->Launch(0);
+      Game().ReceiveBonus(LONGER);
       bot->Hold(side);
-      const Vec3 paddle{side * 2.2f, 0.1f, PaddleObject().Position().z};
+      const Vec3 paddle{side * 1.5f, 0.1f, PaddleObject().Position().z};
       PaddleObject().SetPosition(paddle);
       FirstBall().SetPosition({side * 2.97f, paddle.y, paddle.z + z});
       FirstBall().Get<RigidBody>()->SetVelocity(kRight * side * Ball::kSpeed);
