@@ -19,7 +19,8 @@ const ArkGameManager& Game() { return ArkGameManager::Instance(); }
 Vec3 NearestBall() {
   const auto position = [](const Ref<Ball>& ball) { return ball->Owner().Position(); };
   const auto& balls = Game().Field().Balls();
-  return balls.empty() ? Vec3() : position(std::ranges::min(balls, {}, [&](const Ref<Ball>& ball) { return position(ball).z; }));
+  return balls.empty() ? Vec3()
+                       : position(std::ranges::min(balls, {}, [&](const Ref<Ball>& ball) { return position(ball).z; }));
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ Vec3 NearestBall() {
 void BlockBreakerBot::Hold(float height) {
   const Vec2 screen = Camera::Main()->PixelSize();
   // The left edge is clear of the display.
-  const std::string point = fmt::format("20,{}", static_cast<int>((1 - std::clamp(height, -0.99f, 0.99f)) / 2 * screen.y));
+  const std::string point =
+      fmt::format("20,{}", static_cast<int>((1 - std::clamp(height, -0.99f, 0.99f)) / 2 * screen.y));
   if (_isDown) {
     _player.Move(point, drive::Driver::kFrameSeconds);
   } else {

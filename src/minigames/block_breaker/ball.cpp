@@ -19,8 +19,6 @@ constexpr float kLeastSpeedAcross = 0.3f;
 constexpr float kMiddleZ = 10;
 /// Within this of the middle line the ball may fly straight.
 constexpr float kStraightLane = 0.5f;
-/// A bounce never takes the ball further into a wall than one step's way.
-constexpr float kDeepestBounce = Ball::kSpeed * Time::kPhysicsStep;
 
 }  // namespace
 
@@ -60,16 +58,7 @@ void Ball::FireBall(bool isOn) {
 }
 
 void Ball::OnPhysicsStep() {
-  if (!_isInPlay || _ballStopped) return;
-  KeepBetweenWalls();
-  Correct();
-}
-
-/// The paddle yields to nothing, and can press the ball into a wall.
-void Ball::KeepBetweenWalls() {
-  const Vec3 position = Owner().Position();
-  const Vec3 inside = _parts.room.ClosestPoint(position);
-  if (glm::distance(position, inside) > kDeepestBounce) Owner().SetPosition(inside);
+  if (_isInPlay && !_ballStopped) Correct();
 }
 
 void Ball::Correct() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/geometry.h"
 #include "engine/scene/object.h"
 
 namespace plumopal {
@@ -22,8 +21,6 @@ class Ball final : public Component {
     Ref<RigidBody> rb;
     Ref<Object> plain;
     Ref<Object> fire;
-    /// Where its middle can be between the walls.
-    Bounds room;
     /// The force that bends a flight which is too nearly along or across the field.
     float ballCorrection = 60;
   };
@@ -42,7 +39,6 @@ class Ball final : public Component {
   void OnCreate() override;
   void OnPhysicsStep() override;
 
-  void KeepBetweenWalls();
   void Correct();
   void Collide(const Collider& other);
   void StickTo(Object& paddle);

@@ -30,7 +30,8 @@ TEST(ArkGameLevelsTest, ReadsNoMoreThanPromisedAndNoMoreThanThereIs) {
   const auto levels = ArkGameLevels::Parse(R"({"levels": [
       {"rows": 1, "columns": 2, "row": [{"cell": ["STRONG", "", "BONUS"]}, {"cell": ["REGULAR"]}]},
       {"rows": 2000000000, "columns": 3, "row": [{"cell": ["BONUS"]}, {}]},
-      {}]})").levels;
+      {}]})")
+                          .levels;
   ASSERT_EQ(levels.size(), 3);
   ASSERT_EQ(levels[0].row.size(), 1);
   EXPECT_THAT(levels[0].row[0].cell, ElementsAre("STRONG", ""));

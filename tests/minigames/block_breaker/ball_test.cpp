@@ -23,6 +23,9 @@ class Referee final : public Component {
   double longestStall = 0;
 
  private:
+  /// Less than the play that a ball has between the far wall and the first row.
+  static constexpr float kProgress = 0.2f;
+
   struct Mark {
     Ref<Ball> ball;
     float z = 0;
@@ -33,7 +36,8 @@ class Referee final : public Component {
     for (const Ref<Ball>& ball : ArkGameManager::Instance().Field().Balls()) {
       const Vec3 place = ball->Owner().Position();
       Mark& mark = _marks[ball.Get()];
-      if (!mark.ball || !ball->BallInPlay() || std::abs(place.z - mark.z) > 0.4f) mark = {ball, place.z, Time::Now()};
+      if (!mark.ball || !ball->BallInPlay() || std::abs(place.z - mark.z) > kProgress)
+        mark = {ball, place.z, Time::Now()};
       longestStall = std::max(longestStall, Time::Now() - mark.time);
       side = std::max(side, std::abs(place.x));
       far = std::max(far, place.z);
@@ -90,7 +94,8 @@ TEST_F(BallTest, IsNotPressedThroughAWallByThePaddle) {
       PaddleObject().SetPosition(paddle);
       FirstBall().SetPosition({side * 2.97f, paddle.y, paddle.z + z});
       FirstBall().Get<RigidBody>()->SetVelocity(kRight * side * Ball::kSpeed);
-      player->WaitUntil([&] { return !Game().IsAllBallsInPlay() || FirstBall().Position().z > paddle.z + 1; }, "the ball to get free", 3);
+      player->WaitUntil([&] { return !Game().IsAllBallsInPlay() || FirstBall().Position().z > paddle.z + 1; },
+                        "the ball to get free", 3);
     }
   }
   ExpectFairPlay(referee);

@@ -56,13 +56,11 @@ void BuildBall(Object& ball) {
   look.Find("plain").Add<ParticleSystem>(Trail());
   look.Find("Fire").Add<ParticleSystem>(Flames());
   ball.Add<SphereCollider>({.radius = kBallRadius}).SetMaterial({.bounciness = 1, .friction = 0});
-  constexpr float kReach = kBreakerHalfWidth - kBallRadius;
   ball.Add<Ball>({
       .rb = ball.Add<RigidBody>(
           {.useGravity = false, .isKinematic = true, .frozenPosition = {.y = true}, .frozenRotation = kAllAxes}),
       .plain = look.Find("plain"),
       .fire = look.Find("Fire"),
-      .room = {{-kReach, kPieceHeight, 0}, {kReach, kPieceHeight, kBreakerFarWall - kBallRadius}},
   });
 }
 
