@@ -216,6 +216,32 @@ TEST_F(FarmJourney, TimeAwayNeverSlowsAPlantAndOnlyTheBasketThrowsItAway) {
   EXPECT_TRUE(Shows("addButton"));
 }
 
+TEST_F(FarmJourney, WeedsGuardTheirBedUntilTheLastIsInTheBasketAndPotionsShowUntilTheHarvest) {
+  LaunchAsFarmer();
+  PresetPlant("tomato", 0, 1000);
+  GameManager::Inventory().BedParams[0].weedParams.weedAppearTime = Application::Now();
+  GoToFarm();
+  TapThrough({"bed0"});
+  EXPECT_FALSE(Shows("exitButton"));
+  PullUp("Weed", 130);
+  DropOn("640,200");
+  for (int weeds = 0; weeds < 3 && Bed().HasWeed(); ++weeds) {
+    EXPECT_EQ(Bed().GetGardenBedParams().plantParams.secondsTillGrowUp, 1000);
+    PullUp("Weed", 130);
+    DropOn("basket");
+  }
+  EXPECT_LT(Bed().GetGardenBedParams().plantParams.secondsTillGrowUp, 500);
+
+  TapThrough({"bed0", "bufsButtons#0"});
+  const Object& bottle = Bed().Owner().Find("grow_potion");
+  EXPECT_TRUE(bottle.IsActiveInHierarchy());
+  player->Background();
+  player->Foreground(1500);
+  player->Wait(1.5);
+  EXPECT_TRUE(Bed().IsPlantGrowUp());
+  EXPECT_FALSE(bottle.IsActiveInHierarchy());
+}
+
 TEST_F(FarmJourney, TheFreePlantWaitsForAnOpenBedAndAnUnknownPlantBlocksNone) {
   LaunchAsFarmer();
   LevelUpHandler::SaveFreeSeed("tomato");

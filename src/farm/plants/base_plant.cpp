@@ -53,7 +53,7 @@ void BasePlant::OnFrame() {
 
 void BasePlant::CheckForPulling() {
   if (!Input::PointerHeld()) return LetGo();
-  const std::optional<Vec3> finger = _plantPlane.Intersect(PointerRay());
+  const std::optional<Vec3> finger = GetMouseProjectionOnPlantPlane();
   if (!finger) return;
   if (_pullState == PullingState::PULL_OUT) return Carry(*finger);
 
@@ -99,7 +99,10 @@ void BasePlant::SetNewState(PullingState state) {
 
 void BasePlant::CallExitForState() {
   if (_pullState == PullingState::STRETCHING) SetAnimatorEnabled(true);
-  if (_pullState == PullingState::PULL_OUT) ExitPullOutState();
+  if (_pullState == PullingState::PULL_OUT) {
+    MoveToDefaultLayer();
+    ExitPullOutState();
+  }
 }
 
 void BasePlant::CallEnterForState() {
@@ -109,6 +112,7 @@ void BasePlant::CallEnterForState() {
     Garden::PlayStretchSound();
   }
   if (_pullState == PullingState::PULL_OUT) {
+    MoveToSeparateLayer();
     PlayBounce();
     Garden::PlayLeafsNoise();
     EnterPullOutState();

@@ -59,6 +59,9 @@ class BasePlant : public Component, public PointerHandler {
   void Stretch(const Vec3& finger);
   void Carry(const Vec3& finger);
   void LetGo();
+  std::optional<Vec3> GetMouseProjectionOnPlantPlane() const { return _plantPlane.Intersect(PointerRay()); }
+  void MoveToSeparateLayer() { Owner().SetLayer(LayerMask::Named(LAYER_DIG_OUT)); }
+  void MoveToDefaultLayer() { Owner().SetLayer(LayerMask::Named(LAYER_DEFAULT)); }
   void LookAtCamera(bool smooth);
   void DropPosAndScale();
   void SetAnimatorEnabled(bool enabled);

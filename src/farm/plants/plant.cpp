@@ -15,6 +15,10 @@
 namespace plumopal {
 namespace {
 
+constexpr float SMALL_DIG_OUT_SCALE = 2.2f;
+constexpr float MIDDLE_DIG_OUT_SCALE = 1.6f;
+constexpr float BIG_DIG_OUT_SCALE = 1.3f;
+
 struct Stage {
   std::string_view stateName;
   std::string_view dryStateName;
@@ -23,9 +27,9 @@ struct Stage {
 };
 
 const std::array<Stage, 3> kStages{{
-    {"growing1", "growing1_dry", {0.2f, 0.2f, 0.2f}, 2.2f},
-    {"growing2", "growing2_dry", {0.4f, 0.45f, 0.4f}, 1.6f},
-    {"growdUp", "growdUp", {0.6f, 0.75f, 0.6f}, 1.3f},
+    {"growing1", "growing1_dry", {0.2f, 0.2f, 0.2f}, SMALL_DIG_OUT_SCALE},
+    {"growing2", "growing2_dry", {0.4f, 0.45f, 0.4f}, MIDDLE_DIG_OUT_SCALE},
+    {"growdUp", "growdUp", {0.6f, 0.75f, 0.6f}, BIG_DIG_OUT_SCALE},
 }};
 
 /// A seedling itself is too small for a child's finger.
@@ -90,16 +94,6 @@ void Plant::OnPointerClick(const Press& /*press*/) {
   if (_canDigOut) return;
   PlayBounce();
   PlantTapped();
-}
-
-void Plant::EnterPullOutState() {
-  plantIsPulledOut.Set(true);
-  Owner().SetLayer(LayerMask::Named(LAYER_DIG_OUT));
-}
-
-void Plant::ExitPullOutState() {
-  plantIsPulledOut.Set(false);
-  Owner().SetLayer(LayerMask::Named(LAYER_DEFAULT));
 }
 
 void Plant::OnBasketDrop() {

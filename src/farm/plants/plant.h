@@ -59,8 +59,8 @@ class Plant final : public BasePlant {
   float GetDigOutScale() const override;
   bool ComesOut() const override { return !IsGrowUp(); }
   void PlantTapped() override { tap.Raise(); }
-  void EnterPullOutState() override;
-  void ExitPullOutState() override;
+  void EnterPullOutState() override { plantIsPulledOut.Set(true); }
+  void ExitPullOutState() override { plantIsPulledOut.Set(false); }
   void OnBasketDrop() override;
 
   Ref<Animator> _stages;

@@ -30,16 +30,6 @@ void Weed::OnPointerDown(const Press& /*press*/) {
   taken->Grab();
 }
 
-void Weed::EnterPullOutState() {
-  weedIsPulledOut.Set(true);
-  Owner().SetLayer(LayerMask::Named(LAYER_DIG_OUT));
-}
-
-void Weed::ExitPullOutState() {
-  weedIsPulledOut.Set(false);
-  Owner().SetLayer(LayerMask::Named(LAYER_DEFAULT));
-}
-
 void Weed::OnBasketDrop() {
   SetVisible(false);
   Garden::Instance().PlayBasketEffect();

@@ -34,8 +34,8 @@ class Weed final : public BasePlant {
 
   float GetHeight() const override;
   float GetDigOutScale() const override { return DIG_OUT_SCALE; }
-  void EnterPullOutState() override;
-  void ExitPullOutState() override;
+  void EnterPullOutState() override { weedIsPulledOut.Set(true); }
+  void ExitPullOutState() override { weedIsPulledOut.Set(false); }
   void OnBasketDrop() override;
 
   int _pullLayer;

@@ -67,7 +67,12 @@ void BuildFarm(Object& scene) {
 
   Garden::Beds beds;
   const std::vector<Object*> anchors = farm.FindAll("gardenBeds");
-  for (std::size_t i = 0; i < beds.size(); ++i) beds[i] = AddFarmBed(*anchors.at(i), canvas);
+  for (std::size_t i = 0; i < beds.size(); ++i) {
+    Object& anchor = *anchors.at(i);
+    anchor.SetTag(anchor.Name());
+    anchor.SetName("bed" + std::to_string(i));
+    beds[i] = AddFarmBed(anchor, canvas);
+  }
 
   Object& basket = Hold(farm.Find("basket"), "plantBasket");
   farm.Add<Garden>({

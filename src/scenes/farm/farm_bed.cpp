@@ -49,6 +49,7 @@ GardenBedBufs& AddPotionPlate(Object& bed) {
 
 AutoWateringScript& AddSprinkler(Object& bed) {
   Object& device = AddModel(bed, "Props/auto_watering");
+  device.SetName("autoWatering");
   device.SetLocalPosition(kSprinklerPlace);
   device.SetActive(false);
   Animator& animator = Animate(device, "Animators/Farm/sprinkler");

@@ -14,9 +14,9 @@
 namespace plumopal {
 namespace {
 
-Weed& AddWeed(Object& bed, int index, int pullLayer) {
+Weed& AddWeed(Object& bed, std::string name, int index, int pullLayer) {
   Object& spot = bed.AddChild("weedSpot");
-  Object& weed = spot.AddChild("weed");
+  Object& weed = spot.AddChild(std::move(name));
   weed.SetActive(false);
   Object& body = weed.AddChild("body");
   Object& model = AddModel(body, FarmManager::WeedPath(index));
@@ -44,7 +44,8 @@ Plant* AddPlant(Object& bed, const std::string& path) {
 }
 
 WeedManager& AddWeeds(Object& bed) {
-  return bed.Add<WeedManager>({AddWeed(bed, 0, 1), AddWeed(bed, 1, 0), AddWeed(bed, 2, 2)});
+  return bed.Add<WeedManager>(
+      {AddWeed(bed, "weedLeft", 0, 1), AddWeed(bed, "weedCenter", 1, 0), AddWeed(bed, "weedRight", 2, 2)});
 }
 
 }  // namespace plumopal
