@@ -36,13 +36,13 @@ def ground(top, paint):
 
 def block_breaker():
     def block(paint):
-        return box(52, 25, 8, f'fill="url(#{paint})" {THIN}') + box(38, 6, 3, 'fill="#FFF" opacity=".5" stroke="none"', -5)
+        return box(29, 38, 8, f'fill="url(#{paint})" {THIN}') + box(17, 6, 3, 'fill="#FFF" opacity=".5" stroke="none"', -10)
 
-    rows = (("pink", range(5)), ("amber", range(5)), ("lime", (0, 1, 4)))
-    blocks = [at(57 * (x - 2), 30 * y - 88, block(paint)) for y, (paint, columns) in enumerate(rows) for x in columns]
-    return ("".join(blocks) + at(2, -22, star(), 1.1) + at(66, -20, star("cream"), 0.8) + trail("M-36 78 20 12")
-            + at(30, 0, f'<circle r="15" fill="url(#cream)" {THIN}/>') + at(-40, 94, box(116, 22, 11, 'fill="url(#teal)"'))
-            + at(108, 62, PLUMO, 0.95))
+    columns = (("pink", range(5)), ("amber", range(5)), ("lime", (0, 3, 4)))
+    blocks = [at(33 * x - 132, 42 * (y - 2), block(paint)) for x, (paint, rows) in enumerate(columns) for y in rows]
+    return ("".join(blocks) + at(-62, -34, star(), 1.2) + at(-52, 4, star("cream"), 0.8) + trail("M46 28-6-12")
+            + at(-20, -22, f'<circle r="15" fill="url(#cream)" {THIN}/>') + at(62, 32, box(22, 96, 11, 'fill="url(#teal)"'))
+            + at(116, 30, PLUMO, 0.95))
 
 
 def eggs():

@@ -15,6 +15,12 @@ using namespace std::chrono_literals;
 
 class WindowTest : public testing::Test {
  protected:
+  /// Until its first frames have run, the game is still setting up and placing its window.
+  void SetUp() override {
+    const auto hasStarted = [this] { return game.Errors().find("CheckModel") != std::string::npos; };
+    ASSERT_TRUE(test::Eventually(hasStarted)) << game.Errors();
+  }
+
   /// The kernel's counts of the times that the main thread has left the processor.
   std::string ContextSwitches() const {
     std::ifstream status(fmt::format("/proc/{}/status", game.Id()));

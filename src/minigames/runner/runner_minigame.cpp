@@ -24,7 +24,7 @@ using namespace AnimatorKeys;
 constexpr char HIGH_SCORE_KEY[] = "RunnerHiscore";
 constexpr int kStartHealth = 5;
 constexpr float kStartSpeed = 0.75f;
-constexpr float kSpeedUpPerFrame = 0.0001f;
+constexpr float kSpeedUpPerSecond = 0.006f;
 /// What the belt covers in a second at a speed of 1.
 constexpr float kBeltPace = 10;
 constexpr float kPunchTime = 5;
@@ -97,7 +97,7 @@ void RunnerMinigame::ShowUI() {
 
 void RunnerMinigame::OnFrame() {
   if (_gameState != EGameState::RUN) return;
-  _speed += kSpeedUpPerFrame;
+  _speed += kSpeedUpPerSecond * Time::Delta();
   _parts.items->MoveObjects(_speed * Time::Delta() * kBeltPace);
   SetFrozen(false);
   UpdateGloves();
