@@ -38,9 +38,9 @@ def block_breaker():
     def block(paint):
         return box(29, 38, 8, f'fill="url(#{paint})" {THIN}') + box(17, 6, 3, 'fill="#FFF" opacity=".5" stroke="none"', -10)
 
-    columns = (("pink", range(5)), ("amber", range(5)), ("lime", (0, 3, 4)))
+    columns = (("pink", range(5)), ("sky", range(5)), ("lime", (0, 3, 4)))
     blocks = [at(33 * x - 132, 42 * (y - 2), block(paint)) for x, (paint, rows) in enumerate(columns) for y in rows]
-    return ("".join(blocks) + at(-62, -34, star(), 1.2) + at(-52, 4, star("cream"), 0.8) + trail("M46 28-6-12")
+    return ("".join(blocks) + at(-62, -34, star("cream"), 1.2) + at(-52, 4, star("cream"), 0.8) + trail("M46 28-6-12")
             + at(-20, -22, f'<circle r="15" fill="url(#cream)" {THIN}/>') + at(62, 32, box(22, 96, 11, 'fill="url(#teal)"'))
             + at(116, 30, PLUMO, 0.95))
 
@@ -84,5 +84,5 @@ def card(paint, picture):
 
 
 def build(out: Path):
-    for draw, paint in ((block_breaker, "china"), (eggs, "sky"), (runner, "pink"), (web, "teal")):
+    for draw, paint in ((block_breaker, "gold"), (eggs, "sky"), (runner, "pink"), (web, "teal")):
         write_sprite(out, f"Minigames/Previews/{draw.__name__}", SIZE, card(paint, draw()))

@@ -143,7 +143,7 @@ def scatter_flowers(room):
 
 
 def set_out_tools(room):
-    basket = room.prop("basket", tools.basket(), BASKET, moves=True, collider="box")
+    basket = room.prop("basket", tools.basket(), BASKET, moves=True, look=material("Wicker"), collider="box")
     room.soft_shadow(basket, np.add(BASKET, (-0.04, 0, 0)), (0.48, 0.38))
     can = room.prop("wateringCan", tools.watering_can(), CAN, moves=True, look=material("Tin", gloss=0.6),
                     collider="box")

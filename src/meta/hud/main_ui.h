@@ -48,7 +48,6 @@ class MainUi final : public Singleton<MainUi, Window> {
   void HideMain();
   void ShowMain();
 
-  void ActivateNeedsPanel(bool active) { SetShown(EHudElement::NEEDS_PANEL, active); }
   void ShowHomeButton(bool show) { SetShown(EHudElement::HOME, show); }
   void SetNavigationEnabled(bool enabled);
   void SetActiveInstantSleepButton(bool active) { SetShown(EHudElement::INSTANT_SLEEP, active); }
