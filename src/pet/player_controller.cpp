@@ -15,6 +15,7 @@
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/needs/needs_manager.h"
 #include "pet/rooms/living_room/living_room_handler.h"
+#include "pet/speech_repeater.h"
 #include "pet/state_hooks.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -25,6 +26,7 @@ using namespace AnimatorKeys;
 
 constexpr float kTapCooldown = 2;
 constexpr float kJoyPerTap = 5;
+constexpr float kJoyPerPhrase = 3;
 constexpr float kTutorialJoy = 80;
 constexpr float kReminderPeriod = 3;
 constexpr int kBodyZone = 1;
@@ -72,6 +74,7 @@ void PlayerController::OnCreate() {
   on(NeedsManager::Toilet().OnFull, &PlayerController::DoNoWant);
   on(NeedsManager::Wash().OnCriticalValue, &PlayerController::DoCriticalWash);
   NeedsManager::Joy().OnIncrease.Subscribe(*this, [this] { DoJoy(kBodyZone); });
+  on(SpeechRepeater::OnRepeat(), &PlayerController::EnjoyRepeating);
 
   const MainTutorial& tutorial = GameManager::MainTutorial();
   if (tutorial.IsFinished()) return;
@@ -232,6 +235,13 @@ void PlayerController::DoJoy(int source) {
   if (source >= 0 && source < std::ssize(kTapReports)) {
     AnalyticsManager::TapOnPlumo(kTapReports[source].zone, kTapReports[source].animations[isAlternative]);
   }
+}
+
+void PlayerController::EnjoyRepeating() {
+  NeedsManager::Joy().Increase(kJoyPerPhrase);
+  // Any joy asks for a tap's performance, but here the talking is the performance.
+  _animator->ResetTrigger(onTapId);
+  _animator->ResetTrigger(bubblesId);
 }
 
 void PlayerController::CheckSad(bool isSad) {

@@ -76,6 +76,7 @@ class PlayerController final : public Singleton<PlayerController> {
   void DoNoWant();
   void DoSleep();
   void DoJoy(int source);
+  void EnjoyRepeating();
   void CheckSad(bool isSad);
   void FinishJoyStep(int source);
   void OnTutorialStateChange(EMainTutorial state);

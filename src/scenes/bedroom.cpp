@@ -57,6 +57,7 @@ void BuildBedroom(Object& scene) {
   Object& room = AddModel(scene, kModel);
   AddTurningCamera(room);
   const Pet pet = AddPet(room.Find("petAnchor"));
+  AddTalkBack(pet);
   AddMusic(room, "lullaby");
   AddSnores(room.Find("petAnchor"));
   room.Add<Lighting>();

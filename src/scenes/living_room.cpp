@@ -16,6 +16,7 @@
 #include "pet/rooms/living_room/decorations.h"
 #include "pet/rooms/living_room/eraser.h"
 #include "pet/rooms/living_room/living_room_handler.h"
+#include "pet/speech_repeater.h"
 #include "scenes/kit/pointing_hand.h"
 #include "scenes/pet.h"
 #include "scenes/room_parts.h"
@@ -115,6 +116,7 @@ void BuildLivingRoom(Object& scene) {
       .hand = AddPointingHand(room.Find("handAnchor")),
       .cameraController = camera,
       .plumoAnimator = pet.animator,
+      .speechRepeater = AddTalkBack(pet),
       .plumoTailFur = CopyMaterialBelow(pet.object, "TailFur"),
       .plumoTapZones = pet.tapZones,
       .plumoPaintInputController = AddPaintTap(room.Find("petAnchor")),

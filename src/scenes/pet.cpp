@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/audio/audio_source.h"
 #include "engine/model/add_model.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/blob_shadow.h"
@@ -15,6 +16,7 @@
 #include "core/ui/button_add_ons.h"
 #include "pet/player_controller.h"
 #include "pet/soilers.h"
+#include "pet/speech_repeater.h"
 #include "pet/state_hooks.h"
 
 namespace plumopal {
@@ -23,6 +25,8 @@ namespace {
 /// In the order of the controller's zone numbers.
 constexpr std::array kTapZones{"Head", "Body", "Arms", "Legs"};
 constexpr int kBodyZone = 1;
+/// A fifth above the player: squeaky, but every word is still clear.
+constexpr float kVoicePitch = 1.5f;
 
 /// These go on the second channel, so that a footstep does not cut off a giggle.
 constexpr std::array<std::string_view, 13> kBodySounds{"boing", "chew",         "chomp",       "drum",    "flop",
@@ -102,6 +106,20 @@ Pet AddPet(Object& anchor) {
     }
   }
   return pet;
+}
+
+SpeechRepeater& AddTalkBack(const Pet& pet) {
+  Object& voice = pet.object.AddChild("voice");
+  SpeechRepeater& repeater = voice.Add<SpeechRepeater>({
+      .audioSource = voice.Add<AudioSource>({.pitch = kVoicePitch}),
+      .characterAnimator = pet.animator,
+  });
+  for (Object* part : pet.object.Subtree()) {
+    if (auto* taps = part->Get<ButtonEvents>()) {
+      taps->OnPointerDownEvent.Subscribe(repeater, [&repeater] { repeater.Stop(); });
+    }
+  }
+  return repeater;
 }
 
 }  // namespace plumopal

@@ -13,6 +13,7 @@ class Collider;
 class Material;
 class Object;
 class PlayerController;
+class SpeechRepeater;
 
 inline constexpr char kPetModel[] = "Pet/plumo";
 
@@ -32,5 +33,7 @@ void PlayPetBeat(const std::string& beat);
 
 /// Plumo as it lives in every room: with its performances, voice, shadow, dirt and tap zones.
 Pet AddPet(Object& anchor);
+/// Lets it repeat what the player says, as it does inside the house.
+SpeechRepeater& AddTalkBack(const Pet& pet);
 
 }  // namespace plumopal

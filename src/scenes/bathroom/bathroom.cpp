@@ -50,6 +50,7 @@ void BuildBathroom(Object& scene) {
   Object& room = AddModel(scene, kModel);
   AddStillCamera(room);
   const Pet pet = AddPet(room.Find("petAnchor"));
+  AddTalkBack(pet);
   AddMusic(room, "bathroom");
   AddTubBubbles(room);
   AddSponge(room, pet);

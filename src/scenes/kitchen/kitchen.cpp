@@ -67,6 +67,7 @@ void BuildKitchen(Object& scene) {
   Camera& camera = AddStillCamera(room);
 
   const Pet pet = AddPet(room.Find("petAnchor"));
+  AddTalkBack(pet);
   AddMealEffect(pet, "chomp", kBeforeTheMouth, Crumbs(18));
   AddMealEffect(pet, "chew", kBeforeTheMouth, Crumbs(5));
   AddMealEffect(pet, "yum", kBehindTheHead, Hearts());

@@ -15,6 +15,7 @@
 #include "pet/player_controller.h"
 #include "pet/rooms/camera_controller.h"
 #include "pet/rooms/living_room/eraser.h"
+#include "pet/speech_repeater.h"
 
 namespace plumopal {
 namespace {
@@ -35,6 +36,7 @@ LivingRoomHandler::LivingRoomHandler(Setup setup)
       _hand(setup.hand),
       _cameraController(setup.cameraController),
       _plumoAnimator(setup.plumoAnimator),
+      _speechRepeater(setup.speechRepeater),
       _plumoTailFur(std::move(setup.plumoTailFur)),
       _plumoTapZones(std::move(setup.plumoTapZones)),
       _plumoPaintInputController(setup.plumoPaintInputController),
@@ -100,6 +102,7 @@ void LivingRoomHandler::SetPainting(bool isPainting) {
   _isMalbert = isPainting;
   if (_plumoTailFur) _plumoTailFur->Settings().color = isPainting ? kPaintedTail : kWhite;
   _plumoAnimator->SetBool(AnimatorKeys::isAnimatedId, isPainting);
+  if (_speechRepeater) _speechRepeater->SetEnabled(!isPainting);
   for (const Ref<Collider>& zone : _plumoTapZones) zone->SetEnabled(!isPainting);
   // The pet paints on an easel of its own.
   _malbertInputController->Owner().SetActive(!isPainting);

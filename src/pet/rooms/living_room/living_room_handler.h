@@ -15,6 +15,7 @@ class Collider;
 class Eraser;
 class InputController;
 class Material;
+class SpeechRepeater;
 
 /// The hub of the house: its hot spots, and the painting that the pet makes at the easel.
 class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
@@ -30,6 +31,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
     Ref<CameraController> cameraController;
 
     Ref<Animator> plumoAnimator;
+    Ref<SpeechRepeater> speechRepeater;
     std::shared_ptr<Material> plumoTailFur;
     std::vector<Ref<Collider>> plumoTapZones;
     /// On an object of its own, which is active only while the pet paints.
@@ -67,6 +69,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   Ref<Object> _hand;
   Ref<CameraController> _cameraController;
   Ref<Animator> _plumoAnimator;
+  Ref<SpeechRepeater> _speechRepeater;  ///< Null once it has removed itself.
   std::shared_ptr<Material> _plumoTailFur;
   std::vector<Ref<Collider>> _plumoTapZones;
   Ref<InputController> _plumoPaintInputController;
