@@ -4,6 +4,7 @@
 #include "core/constants/scene_name.h"
 #include "scenes/bathroom/bathroom.h"
 #include "scenes/bedroom.h"
+#include "scenes/child_room.h"
 #include "scenes/farm/farm.h"
 #include "scenes/greenhouse/greenhouse.h"
 #include "scenes/kitchen/kitchen.h"
@@ -23,6 +24,7 @@ void StartGame() {
   Scenes::Define(KitchenScene());
   Scenes::Define(BathroomScene());
   Scenes::Define(BedroomScene());
+  Scenes::Define(ChildRoomScene());
   Scenes::Define(BlockBreakerScene());
   Scenes::Define(MinigamesMenuScene());
   Scenes::Define(FarmScene());

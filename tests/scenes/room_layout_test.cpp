@@ -30,6 +30,7 @@ const RoomLayout kRooms[] = {
       "flags", "garland", "ball"},
      {"wardrobe", "slotMachine", "noticeBoard", "spider", "pumpkinTop", "plant", "blocks"}},
     {"bedroom", {"kitchenDoor", "sleepButtons"}, {}},
+    {"childs_room", {}, {}},
     {"kitchen", {"livingroomDoor", "fridge"}, {}},
     {"bathroom", {"livingroomDoor", "toiletDoor", "sponge", "toothBrush"}, {}},
     {"farm", {"basket", "wateringCan"}, {}},

@@ -4,7 +4,7 @@
 
 namespace plumopal {
 
-HudLayout LayoutOf(std::string_view scene, bool isTutorialFinished) {
+HudLayout LayoutOf(std::string_view scene, bool isTutorialFinished, bool areTasksAllowed) {
   using enum EHudElement;
   using enum EHudState;
   const std::vector<EHudElement> corner{WALLET, PROFILE_PANEL, MAP};
@@ -12,6 +12,7 @@ HudLayout LayoutOf(std::string_view scene, bool isTutorialFinished) {
   if (scene == SceneName::LIVINGROOM) {
     HudLayout layout{EXPANDED, {NEEDS_PANEL, PROFILE_PANEL, MAP, WARDROBE, GAMES, CARTOONS}, {WALLET}};
     if (isTutorialFinished) layout.shown.push_back(DAILY_REWARDS);
+    if (areTasksAllowed) layout.shown.push_back(CHILD_ROOM);
     return layout;
   }
   if (scene == SceneName::CHILDROOM) return {EXPANDED, {NEEDS_PANEL, PROFILE_PANEL, MAP, HOME}, {WALLET}};

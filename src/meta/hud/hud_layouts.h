@@ -33,6 +33,6 @@ struct HudLayout {
   std::vector<EHudElement> leftAlone;
 };
 
-HudLayout LayoutOf(std::string_view scene, bool isTutorialFinished);
+HudLayout LayoutOf(std::string_view scene, bool isTutorialFinished, bool areTasksAllowed);
 
 }  // namespace plumopal

@@ -5,11 +5,13 @@
 #include "core/constants/animator_keys.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
+#include "core/plumo_scene_manager.h"
 #include "meta/achievements/achievement_views_manager.h"
 #include "meta/achievements/achievements_tools.h"
 #include "meta/hud/hud_map.h"
 #include "meta/hud/main_ui.h"
 #include "meta/hud/need_bar.h"
+#include "meta/tasks/daily_tasks_data.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "meta/warnings/warning_window.h"
 #include "pet/needs/needs_manager.h"
@@ -44,6 +46,7 @@ void MainUi::ConnectButtons() {
   }
   OnClick(EHudElement::HOME, [] { GameManager::LoadScene(SceneName::LIVINGROOM); });
   OnClick(EHudElement::GAMES, [] { WarningWindow::Instance().TryMinigames(GoToMinigames); });
+  OnClick(EHudElement::CHILD_ROOM, [] { PlumoSceneManager::Instance().LoadSceneAsync(SceneName::CHILDROOM); });
   OnClick(EHudElement::ACHIEVEMENTS, [this] { _achievementsViews->ShowAchievementList(); });
   OnClick(EHudElement::INSTANT_SLEEP, [] { InstantSleepWindow::Instance().Show(); });
   OnClick(EHudElement::MAP, [this] { _map->DisplayMap(true); });
@@ -113,7 +116,7 @@ void MainUi::OnSceneLoad(const std::string& scene) {
 
   const bool isTutorialFinished = CurrentStep() == EMainTutorial::DONE;
   _animator->SetBool(AnimatorKeys::kitchenId, scene == SceneName::KITCHEN);
-  ApplyLayout(LayoutOf(scene, isTutorialFinished));
+  ApplyLayout(LayoutOf(scene, isTutorialFinished, DailyTasksData::AreAllowed()));
   if (!isTutorialFinished) InitView();
   UpdateAchievementsBouncing();
   for (const Ref<NeedBar>& bar : _needBars) {
