@@ -52,9 +52,10 @@ RigidBody& MakeLink(Object& link) {
 /// It swings on its chain when it is tapped.
 void AddHangingToy(Object& hook, EToyRewards kind) {
   constexpr Vec3 kPush{1.1f, 0, 0};
+  constexpr float kGrip = 0.9f;  // How far up the toy the chain ends.
   const float size = NodeNumber(hook, "size");
   Object& pendant = hook.Find("pendant");
-  AddToyModel(pendant, kind, size).SetLocalPosition({0, -size, 0});
+  AddToyModel(pendant, kind, size).SetLocalPosition({0, -size * kGrip, 0});
   pendant.Add<BoxCollider>({.center = {0, -size / 2, 0}, .size = {size, size, size / 4}});
   MakeLink(hook.Find("chainLink"));
   RigidBody& body = MakeLink(pendant);
@@ -82,7 +83,8 @@ Window& AddHelpWindow(Object& scene) {
   Image& panel = AddWindowFrame(object, {660, 440}).panel;
   AddText<MultiLangText>(AddRibbon(panel, 440), "text", Stretch(), {"childRoomTitle", TitleText("", 34)});
   AddImage(panel, "tasks", At(Anchor::Center, {-170, 45}, {150, 150}), Icon("Ui/Hud/tasks"));
-  AddImage(panel, "done", At(Anchor::Center, {-10, 45}, {80, 80}), Icon("Ui/check"));
+  Image& arrow = AddImage(panel, "arrow", At(Anchor::Center, {-10, 45}, {80, 80}), Icon("Ui/back"));
+  arrow.Owner().SetLocalRotation(FromEuler({0, 0, 180}));
   Element& prize = AddPanel(panel, "prize", At(Anchor::Center, {160, 45}, {170, 170}));
   AddRays(prize, Sized({270, 270}));
   AnimateUi(AddImage(prize, "toys", Stretch(), Icon("Ui/Hud/toys")), "bob");

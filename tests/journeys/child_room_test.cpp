@@ -57,12 +57,12 @@ TEST_F(ChildRoomJourney, OpensAtLevelSixAndFillsWithTheToysWon) {
   Enter();
   EXPECT_EQ(ToysOnScreen().size(), 30u);
 
-  const Vec2 atRest = drive::Locate("STAR_AND_MOON");
+  const Vec2 atRest = drive::Locate("DARTS");
   player->Tap("pendant");
   player->Wait(0.2);
-  EXPECT_GT(std::abs(drive::Locate("STAR_AND_MOON").x - atRest.x), 10);
+  EXPECT_GT(std::abs(drive::Locate("DARTS").x - atRest.x), 10);
   player->Wait(20);
-  EXPECT_NEAR(drive::Locate("STAR_AND_MOON").y, atRest.y, 3) << "the chain holds";
+  EXPECT_NEAR(drive::Locate("DARTS").y, atRest.y, 3) << "the chain holds";
 }
 
 TEST_F(ChildRoomJourney, OpensWhateverIsSaved) {

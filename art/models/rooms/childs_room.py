@@ -30,15 +30,14 @@ IN_CUBBIES = {
          ("SOVA_SMALL_GREEN", "SOVA_SMALL_BLUE", "SOVA_SMALL_YELLOW", "SOVA_SMALL_RED")),
     1: (("SURPRISE_BOX", "PENAL", "STITCH", "KAKTUS"), ("RABBIT", "GLOBUS", "BEAR_SMALL", "FLOWER")),
 }
-ON_CASES = {"SOVA": -2.42, "LAMP": 2.42}
-ON_WALL = {"DARTS": -3.25, "CLOCK": -1.72, "PICTURE": 3.25}
+ON_CASES = {"STAR_AND_MOON": -3.02, "SOVA": -2.28, "CLOCK": -1.52, "LAMP": 2.42}
 # x, y, heading and size.
 ON_FLOOR = {
-    "MALBERT": (-2.75, 0.45, 25, 1.0), "BEAR": (-1.45, 0.6, 15, 0.8), "CAR": (-1.95, -0.3, 25, 0.6),
-    "BALL": (-1.12, -0.15, 0, 0.42), "BOARD": (2.75, 0.45, -25, 0.95), "CHAIR": (1.5, 0.65, -20, 0.8),
-    "TABURET": (2.1, -0.15, -10, 0.48), "KUBIKI": (1.3, -0.25, -15, 0.48),
+    "MALBERT": (-2.62, 0.2, 25, 0.82), "BEAR": (-1.12, 0.6, 15, 0.7), "CAR": (-1.85, -0.5, 25, 0.56),
+    "BALL": (-1.75, 0.5, 0, 0.44), "BOARD": (2.58, 0.2, -25, 0.74), "CHAIR": (1.3, 0.5, -20, 0.66),
+    "TABURET": (1.92, 0.55, -10, 0.44), "KUBIKI": (1.68, -0.5, -15, 0.48),
 }
-HOOK = (1.75, BACK - 0.4, 2.68)
+HOOK = (1.62, BACK - 0.4, 2.6)
 BEAD = 0.065
 
 
@@ -53,7 +52,7 @@ def build(out):
             toy_case(room.still, side)
             fill_cubbies(room, side, rows)
     place_other_toys(room)
-    hang_toy(room, "STAR_AND_MOON")
+    hang_toy(room, "DARTS")
     room.anchor("petAnchor", (0, 0.1, 0.03))
     room.daylight(towards_sun=(-0.8, -3.4, 2.2))
     room.finish(out)
@@ -119,9 +118,8 @@ def fill_cubbies(room, side, rows):
 
 def place_other_toys(room):
     for kind, x in ON_CASES.items():
-        place(room, kind, (x, BACK - 0.32, CASE_TOP), -5 * x, 0.68)
-    for kind, x in ON_WALL.items():
-        place(room, kind, (x, BACK - 0.1, CASE_TOP + 0.14), 0, 0.64)
+        place(room, kind, (x, BACK - 0.32, CASE_TOP), -5 * x, 0.64)
+    place(room, "PICTURE", (3.25, BACK - 0.08, CASE_TOP + 0.24), 0, 0.68)
     for kind, (x, y, heading, size) in ON_FLOOR.items():
         anchor = place(room, kind, (x, y, 0.033), heading, size)
         room.soft_shadow(anchor, (x, y, 0.033), (0.55 * size, 0.42 * size))
