@@ -117,7 +117,8 @@ void BuildChildRoom(Object& scene) {
 
 SceneDefinition ChildRoomScene() {
   SceneDefinition scene = DefineRoom(SceneName::CHILDROOM, kModel, BuildChildRoom);
-  for (const auto& kind : MembersOf<EToyRewards>()) scene.preloads.push_back(Resources::Preload<Model>(ModelOf(kind.value)));
+  for (const auto& kind : MembersOf<EToyRewards>())
+    scene.preloads.push_back(Resources::Preload<Model>(ModelOf(kind.value)));
   return scene;
 }
 
