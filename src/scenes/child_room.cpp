@@ -98,7 +98,7 @@ Window& AddHelpWindow(Object& scene) {
 void BuildChildRoom(Object& scene) {
   Object& room = AddModel(scene, kModel);
   AddTurningCamera(room);
-  AddPet(room.Find("petAnchor"));
+  AddTalkBack(AddPet(room.Find("petAnchor")));
   AddMusic(room, "home");
 
   Canvas& canvas = AddCanvas(scene, "Canvas", SortOrder::kHints);
