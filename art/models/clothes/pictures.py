@@ -3,20 +3,35 @@ import numpy as np
 from PIL import Image
 
 from kit import nodes
+from kit.maths import turn
 from kit.mesh import Mesh
 from models.clothes.catalogue import sew_all
-from models.food.pictures import aim_at, framed, glaze, render
+from models.food.pictures import CAMERA_TILT, aim_at, framed, glaze, render
 
 TURN = 10  # Degrees.
-PAIR_GAPS = {"mittens": 0.46}  # How far each of a pair moves inwards, so that the two fill their picture.
+PAIR_GAPS = {"mittens": 0.42}  # How far each of a pair moves inwards, so that the two fill their picture.
+# Seen from above, empty trousers look like a bowl, so they are held up straight and drawn taller.
+TROUSER_STRETCH = {"shorts": 1.7, "dungarees": 1.35}
+LEG_DROP = 0.07
+
+
+def _held_up(patch, stretch):
+    is_leg = "hips" not in patch.weights
+    points = patch.points - (0, 0, LEG_DROP * is_leg)
+    return points * (1, 0.6, stretch) @ turn(-CAMERA_TILT * 0.7, 0, 0)
+
+
+def _laid_out(name, patch):
+    if name in TROUSER_STRETCH:
+        return _held_up(patch, TROUSER_STRETCH[name])
+    return patch.points - (np.sign(patch.points[..., 0].mean()) * PAIR_GAPS.get(name, 0), 0, 0)
 
 
 def _display(name, garment):
     mesh = Mesh()
     with mesh.at(rot=(0, 0, TURN)):
         for patch in garment.patches:
-            inwards = np.sign(patch.points[..., 0].mean()) * PAIR_GAPS.get(name, 0)
-            mesh.add(patch.points - (inwards, 0, 0), patch.colour, wrap=False)
+            mesh.add(_laid_out(name, patch), patch.colour, wrap=False)
     return mesh
 
 
