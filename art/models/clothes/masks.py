@@ -1,4 +1,4 @@
-"""Fur masks, laid out like Plumo's fur sheet: 1 in every channel where the fur shows, and 0 where it is hidden."""
+"""Fur masks, laid out like Plumo's fur sheet: opaque, white where the fur shows and black where it is hidden."""
 import numpy as np
 from PIL import Image
 
@@ -43,4 +43,4 @@ def region_sheet():
 
 def mask(sheet, hidden):
     shown = ~np.isin(sheet, [REGIONS.index(name) + 1 for name in hidden])
-    return Image.fromarray(np.uint8(np.dstack([shown * 255] * 4)))
+    return Image.fromarray(np.uint8(shown * 255))
