@@ -3,12 +3,14 @@
 //   _OcclusionStrength  0..1: how muddy it is. Needs `marks`.
 //   foamMask            where foam has been painted, on the second UV set. Needs `marks`.
 //   waterline           the height, in metres, above which the foam has been rinsed off.
+//   clothMask           black where clothes hide it, laid out like the base map.
 
 #include "Include/plush"
 
 #ifdef FRAGMENT
 uniform sampler2D marks;
 uniform sampler2D foamMask;
+uniform sampler2D clothMask;
 uniform float _OcclusionStrength;
 uniform float waterline;
 
@@ -39,6 +41,9 @@ void main() {
   pixel.rgb = Plush(pixel.rgb);
 #if defined(HAS_marks) && defined(HAS_foamMask)
   pixel.rgb = Lathered(pixel.rgb, mark);
+#endif
+#ifdef HAS_clothMask
+  if (textureLod(clothMask, uv, 0.0).r < 0.5) discard;
 #endif
 }
 #endif

@@ -15,6 +15,7 @@
 #include "meta/tutorial/main_tutorial.h"
 #include "pet/needs/needs_manager.h"
 #include "pet/rooms/living_room/living_room_handler.h"
+#include "pet/rooms/wardrobe/wardrobe.h"
 #include "pet/speech_repeater.h"
 #include "pet/state_hooks.h"
 #include "services/analytics/analytics_manager.h"
@@ -48,7 +49,7 @@ constexpr std::array<TapReport, 4> kTapReports{{
 }  // namespace
 
 PlayerController::PlayerController(const Setup& setup)
-    : _animator(setup.animator), _eyesPos(setup.eyesPos), _capsule(setup.capsule) {}
+    : _animator(setup.animator), _eyesPos(setup.eyesPos), _capsule(setup.capsule), _coats(setup.coats) {}
 
 bool PlayerController::CanSleep() { return NeedsManager::Tiredness().Level.Value() < ANeed::MaxLevel; }
 
@@ -75,6 +76,8 @@ void PlayerController::OnCreate() {
   on(NeedsManager::Wash().OnCriticalValue, &PlayerController::DoCriticalWash);
   NeedsManager::Joy().OnIncrease.Subscribe(*this, [this] { DoJoy(kBodyZone); });
   on(SpeechRepeater::OnRepeat(), &PlayerController::EnjoyRepeating);
+  on(Wardrobe::OnItemChange(), &PlayerController::BuildCharacter);
+  BuildCharacter();
 
   const MainTutorial& tutorial = GameManager::MainTutorial();
   if (tutorial.IsFinished()) return;

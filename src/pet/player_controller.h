@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/singleton.h"
@@ -10,6 +12,11 @@ namespace plumopal {
 
 class Animator;
 class Collider;
+class Material;
+class MWardrobeItem;
+class RenderTexture;
+class Texture;
+class WardrobeItemMetaContainer;
 enum class EMainTutorial : std::uint8_t;
 
 /// The pet of the current room: turns its needs, the player's taps and boredom into performances.
@@ -20,6 +27,8 @@ class PlayerController final : public Singleton<PlayerController> {
     Ref<Object> eyesPos;
     /// Catches the taps between the body's zones, outside the living room.
     Ref<Collider> capsule;
+    /// The materials that clothes hide where they cover them.
+    std::vector<std::shared_ptr<Material>> coats;
   };
 
   explicit PlayerController(const Setup& setup);
@@ -58,6 +67,8 @@ class PlayerController final : public Singleton<PlayerController> {
   bool NeedWakeup = true;
 
  private:
+  using Masks = std::vector<std::shared_ptr<const Texture>>;
+
   static constexpr float BORED_TIME = 25;
 
   void OnCreate() override;
@@ -82,9 +93,17 @@ class PlayerController final : public Singleton<PlayerController> {
   void OnTutorialStateChange(EMainTutorial state);
   void Remind(EMainTutorial state);
 
+  /// Dresses it in the worn items. One that has no model is left out.
+  void BuildCharacter();
+  void PutOn(const MWardrobeItem& item);
+  void CombineClothMask(const Masks& masks);
+
   Ref<Animator> _animator;
   Ref<Object> _eyesPos;
   Ref<Collider> _capsule;
+  std::vector<std::shared_ptr<Material>> _coats;
+  std::vector<Ref<WardrobeItemMetaContainer>> _wearedWardrobeItems;
+  std::shared_ptr<RenderTexture> _clothHidingMask;
 
   float _boredTime = BORED_TIME;  ///< The seconds left until it gets bored.
   bool _isSleep = false;

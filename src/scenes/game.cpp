@@ -14,6 +14,7 @@
 #include "scenes/minigames/menu.h"
 #include "scenes/minigames/runner.h"
 #include "scenes/start/start_up.h"
+#include "scenes/wardrobe.h"
 
 namespace plumopal {
 
@@ -25,6 +26,7 @@ void StartGame() {
   Scenes::Define(BathroomScene());
   Scenes::Define(BedroomScene());
   Scenes::Define(ChildRoomScene());
+  Scenes::Define(WardrobeScene());
   Scenes::Define(BlockBreakerScene());
   Scenes::Define(MinigamesMenuScene());
   Scenes::Define(FarmScene());

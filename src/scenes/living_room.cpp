@@ -109,6 +109,7 @@ void BuildLivingRoom(Object& scene) {
   room.Add<LivingRoomHandler>({
       .kitchenDoor = HotSpot(room.Find("kitchenDoor")),
       .bathroomDoor = HotSpot(room.Find("bathroomDoor")),
+      .wardrobe = HotSpot(room.Find("wardrobe")),
       .sofa = HotSpot(room.Find("sofa")),
       .lamp = HotSpot(room.Find("lamp")),
       .console = HotSpot(room.Find("console")),

@@ -90,15 +90,17 @@ Pet AddPet(Object& anchor) {
   plumo.SetTag("player");
   plumo.Add<BlobShadow>({.caster = plumo.Find("hips"), .size = {1.25f, 1}, .restHeight = 0.25f});
   Animator& animator = AddPerformances(plumo);
+  const std::shared_ptr<Material> fur = AddDirt(plumo);
   Object& capsule = plumo.Find("hips").AddChild("capsule");
   PlayerController& controller = plumo.Add<PlayerController>({
       .animator = animator,
       .eyesPos = plumo.Find("eyesPos"),
       .capsule = capsule.Add<CapsuleCollider>({.center = {0, 0.6f, 0}, .radius = 0.25f, .height = 1.6f}),
+      .coats = {fur},
   });
   ConnectTaps(capsule, controller, kBodyZone);
 
-  Pet pet{plumo, animator, controller, AddDirt(plumo)};
+  Pet pet{plumo, animator, controller, fur};
   for (int zone = 0; zone < std::ssize(kTapZones); ++zone) {
     for (Object* shape : plumo.FindAll(kTapZones[zone])) {
       ConnectTaps(*shape, controller, zone);

@@ -31,6 +31,7 @@ const RoomLayout kRooms[] = {
      {"wardrobe", "slotMachine", "noticeBoard", "spider", "pumpkinTop", "plant", "blocks"}},
     {"bedroom", {"kitchenDoor", "sleepButtons"}, {}},
     {"childs_room", {}, {}},
+    {"wardrobe", {}, {}},
     {"kitchen", {"livingroomDoor", "fridge"}, {}},
     {"bathroom", {"livingroomDoor", "toiletDoor", "sponge", "toothBrush"}, {}},
     {"farm", {"basket", "wateringCan"}, {}},

@@ -45,6 +45,7 @@ void MainUi::ConnectButtons() {
     bar->Button().Clicked().Subscribe(*this, [need = bar->Type()] { GoToRoomOf(need); });
   }
   OnClick(EHudElement::HOME, [] { GameManager::LoadScene(SceneName::LIVINGROOM); });
+  OnClick(EHudElement::WARDROBE, [] { GameManager::LoadScene(SceneName::WARDROBE); });
   OnClick(EHudElement::GAMES, [] { WarningWindow::Instance().TryMinigames(GoToMinigames); });
   OnClick(EHudElement::CHILD_ROOM, [] { PlumoSceneManager::Instance().LoadSceneAsync(SceneName::CHILDROOM); });
   OnClick(EHudElement::ACHIEVEMENTS, [this] { _achievementsViews->ShowAchievementList(); });

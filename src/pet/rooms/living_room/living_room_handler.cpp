@@ -29,6 +29,7 @@ constexpr float kFlickSeconds = 0.6f;
 LivingRoomHandler::LivingRoomHandler(Setup setup)
     : _kitchenDoor(setup.kitchenDoor),
       _bathroomDoor(setup.bathroomDoor),
+      _wardrobe(setup.wardrobe),
       _sofa(setup.sofa),
       _lamp(setup.lamp),
       _console(setup.console),
@@ -60,6 +61,7 @@ void LivingRoomHandler::AddListenersToInputControllers() {
   RemoveListenersFromInputControllers();
   _hotSpots.push_back(_kitchenDoor->OnClick.Subscribe([] { GameManager::LoadScene(SceneName::KITCHEN); }));
   _hotSpots.push_back(_bathroomDoor->OnClick.Subscribe([] { GameManager::LoadScene(SceneName::BATHROOM); }));
+  _hotSpots.push_back(_wardrobe->OnClick.Subscribe([] { GameManager::LoadScene(SceneName::WARDROBE); }));
   _hotSpots.push_back(_sofa->OnClick.Subscribe(GoToSleep));
   _hotSpots.push_back(_lamp->OnClick.Subscribe(GoToSleep));
   _hotSpots.push_back(_console->OnClick.Subscribe(GoToMinigames));

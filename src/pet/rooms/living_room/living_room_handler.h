@@ -23,6 +23,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   struct Setup {
     Ref<InputController> kitchenDoor;
     Ref<InputController> bathroomDoor;
+    Ref<InputController> wardrobe;
     Ref<InputController> sofa;
     Ref<InputController> lamp;
     Ref<InputController> console;
@@ -62,6 +63,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
 
   Ref<InputController> _kitchenDoor;
   Ref<InputController> _bathroomDoor;
+  Ref<InputController> _wardrobe;
   Ref<InputController> _sofa;
   Ref<InputController> _lamp;
   Ref<InputController> _console;

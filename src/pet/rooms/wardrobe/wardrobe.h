@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/reactive/event.h"
+
+namespace plumopal {
+
+class MWardrobeItem;
+
+/// Dresses the pet by changing the inventory's worn items. Every item is a record of the configuration.
+namespace Wardrobe {
+
+/// Takes the item off when it is worn; otherwise puts it on in place of whatever shares a slot with it.
+void ApplyItem(const MWardrobeItem& item);
+void ClearItems();
+/// Raised by the two above.
+Event<>& OnItemChange();
+
+/// Takes off what was only being tried on. Raises nothing.
+void DropUnpurchased();
+
+bool IsWorn(const MWardrobeItem& item);
+bool IsPurchased(const MWardrobeItem& item);
+/// Whether one of the events that put it on sale has happened.
+bool IsUnlocked(const MWardrobeItem& item);
+
+}  // namespace Wardrobe
+}  // namespace plumopal

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace plumopal {
+
+SceneDefinition WardrobeScene();
+
+}  // namespace plumopal
