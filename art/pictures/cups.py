@@ -106,15 +106,6 @@ MEDALLION = ('<circle r="43" fill="url(#paper)" stroke="#7A4FA3" stroke-width="2
 
 PLAQUE = box(180, 64, 24, 'fill="url(#gold)"', y=-2) + box(166, 50, 18, 'fill="#FFFDF6" stroke="none"', y=-2)
 
-PRESENT = (box(76, 54, 8, 'fill="url(#teal)"', y=22)
-           + "".join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="#FFF5E2" stroke="none"/>'
-                     for x, y in ((-28, 16), (-18, 27), (-28, 38), (28, 16), (18, 27), (28, 38)))
-           + box(16, 54, 0, 'fill="url(#pink)" stroke-width="2.5"', y=22)
-           + both_sides('<path d="M0-18C8-52 40-50 35-32C32-21 14-17 0-18Z" fill="url(#pink)"/>'
-                        '<path d="M8-23Q16-31 24-33" fill="none" stroke="#D63B78" stroke-width="2.5"/>')
-           + box(88, 22, 7, 'fill="url(#teal)"', y=-8) + box(78, 7, 3.5, 'fill="url(#sheen)" stroke="none"', y=-13)
-           + box(18, 22, 0, 'fill="url(#pink)" stroke-width="2.5"', y=-8) + gem(0, -23, 8, "gold"))
-
 MAGNIFIER = (bold_line("M20 20L41 41", 13, "#FF8B7B") + '<g transform="translate(-9 -9)"><circle r="40" fill="url(#gold)"/>'
              '<circle r="31" fill="url(#china)" stroke-width="2.5"/>'
              f'<g transform="scale(.56)">{bold_line(QUESTION, 12, "#B472E6")}</g>'
@@ -133,7 +124,6 @@ def build(out: Path):
     write_sprite(out, "Ui/Cups/medallion", (92, 92), MEDALLION, zoom=1.6, shadow=False)
     write_sprite(out, "Ui/Cups/glint", (44, 44), f'<path d="{GLINT}" fill="#FFF" stroke="none"/>', zoom=1.5, shadow=False)
     write_sprite(out, "Ui/Cups/plaque", (190, 76), PLAQUE)
-    write_sprite(out, "Ui/Cups/present", (112, 112), PRESENT, zoom=2)
     write_sprite(out, "Ui/Cups/magnifier", (112, 112), MAGNIFIER, zoom=1.6)
     question = f'<g transform="scale(.8)">{bold_line(QUESTION, 12)}</g>'
     write_sprite(out, "Ui/Cups/secret", (112, 112), rosette("plum", question), zoom=1.6)

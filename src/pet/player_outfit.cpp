@@ -34,7 +34,7 @@ void PlayerController::BuildCharacter() {
 void PlayerController::PutOn(const MWardrobeItem& item) {
   const std::string path = "WardrobeItems/" + item.Id;
   if (!Resources::TryLoad<Model>(path)) return;
-  const auto mask = Resources::TryLoad<Texture>(path + "_mask");
+  const auto mask = Resources::Load<Texture>(path + "_mask");
   // Beside the pet, so that the model's own copy of the skeleton is never taken for the pet's.
   Object& model = AddModel(*Owner().Parent(), path);
   for (Object* part : model.Subtree()) {
@@ -52,7 +52,7 @@ void PlayerController::CombineClothMask(const Masks& masks) {
   if (!_clothHidingMask) _clothHidingMask = std::make_shared<RenderTexture>(kMaskSize, kMaskSize);
   _clothHidingMask->Clear(kWhite);
   for (const auto& mask : masks) {
-    Material multiply({.shader = "unlit", .blend = gl::Blend::Multiply});
+    Material multiply({.shader = "cloth_mask", .blend = gl::Blend::Multiply});
     multiply.SetTexture(Material::kBaseMap, mask);
     _clothHidingMask->Paint(multiply);
   }

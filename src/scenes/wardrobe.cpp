@@ -67,7 +67,7 @@ void BuildStoreButton(Object& cell) {
   glow.Owner().SetName("dressedFrame");
   const PriceTag onSale = AddPriceTag(cell, "button", "lime");
   const PriceTag locked = AddPriceTag(cell, "wantWaitbutton", "plum");
-  AddImage(locked.image, "lock", At(Anchor::TopRight, {8, 26}, {46, 46}), Icon("Ui/lock"));
+  AddImage(locked.image, "lock", At(Anchor::TopRight, {6, 156}, {46, 46}), Icon("Ui/lock"));
   cell.Add<WardrobeStoreButton>({
       .dressButton = card,
       .buttonImage = AddImage(card, "buttonImage", At(Anchor::Top, {0, -8}, {124, 124}), Icon("")),
@@ -116,7 +116,7 @@ struct Tip {
 Tip AddTip(Object& scene) {
   Object& object = scene.AddChild("buyTipWindow");
   Image& panel = AddWindowFrame(object, {600, 480}).panel;
-  AddText<MultiLangText>(panel, "text", At(Anchor::Top, {0, -44}, {460, 96}), {"clothesLocked", BodyText("", 34)});
+  AddText<MultiLangText>(panel, "text", At(Anchor::Top, {0, -44}, {500, 70}), {"clothesLocked", BodyText("", 32)});
   AddRays(panel, Sized({250, 250}));
   Image& icon = AddImage(panel, "buyTipIcon", Sized({170, 170}), Icon(""));
   Button& farm = AddPillButton(panel, "farmButton", At(Anchor::Bottom, {0, 48}, {310, kButtonHeight}), Hue::Lime);

@@ -1,5 +1,6 @@
 #include "pet/rooms/wardrobe/wardrobe.h"
 
+#include "engine/render/rendering.h"
 #include "engine/scene/object.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
@@ -26,6 +27,20 @@ Ids IdsOf(const std::vector<const MWardrobeItem*>& items) {
 Ids Worn() { return IdsOf(GameManager::Inventory().AppliedItems); }
 Ids Owned() { return IdsOf(GameManager::Inventory().PurchasedItems); }
 bool PetShowsClothes() { return PlayerController::Instance().Owner().GetInChildren<WardrobeItemMetaContainer>(); }
+
+/// Counts the teal in the band of the screen above the pet's eyes.
+int PlumePixels() {
+  Rendering::DrawFrame();
+  const Bitmap frame = Rendering::ReadFrame();
+  int count = 0;
+  for (int y = frame.height * 2 / 3; y < frame.height * 9 / 10; ++y) {
+    for (int x = 0; x < frame.width / 2; ++x) {
+      const Color color = frame.At(x, y);
+      count += color.g > color.r + 0.3f && color.g > color.b;
+    }
+  }
+  return count;
+}
 
 class WardrobeJourney : public JourneyTest {
  protected:
@@ -88,6 +103,17 @@ TEST_F(WardrobeJourney, RefusesWhatIsLockedOrTooDearAndOffersCrystalsForCoins) {
   EXPECT_EQ(Owned(), Ids{"strawHat"});
   EXPECT_EQ(Worn(), Ids{"strawHat"});
   EXPECT_EQ(GameManager::Profile().PremiumCurrency.Value(), 0);
+}
+
+TEST_F(WardrobeJourney, AFullHatHidesThePlumeWhateverElseIsWorn) {
+  LaunchAs();
+  Enter();
+  Tap({"beanie/buttonImage", "Glasses", "roundGlasses/buttonImage"});
+  player->Wait(5);
+  const int underTheHat = PlumePixels();
+  Wardrobe::ClearItems();
+  player->Wait(0.1);
+  EXPECT_LT(underTheHat * 10, PlumePixels());
 }
 
 TEST_F(WardrobeJourney, EveryPieceHasAnIconAndFitsThePetsSkeleton) {

@@ -44,7 +44,7 @@ MWardrobeItem::MWardrobeItem(const Json& node)
 }
 
 std::shared_ptr<const Sprite> MWardrobeItem::GetSprite() const {
-  return Resources::TryLoad<Sprite>(RecordFields::StoreIcon(Id));
+  return Resources::Load<Sprite>(RecordFields::StoreIcon(Id));
 }
 
 }  // namespace plumopal

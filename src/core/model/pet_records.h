@@ -56,7 +56,6 @@ class MWardrobeItem {
   MWardrobeItem() = default;
   explicit MWardrobeItem(const Json& node);
 
-  /// Its icon; null when it has none.
   std::shared_ptr<const Sprite> GetSprite() const;
   MCurrencyPrice Price() const { return _price; }
   /// For a player who lacks the coins.

@@ -2,7 +2,6 @@
 
 #include "platform/log.h"
 #include "engine/animation/animator.h"
-#include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -19,8 +18,6 @@ namespace plumopal {
 namespace {
 
 constexpr std::string_view kAchievementSound = "Sounds/Ui/cup";
-/// For clothes that have no icon.
-constexpr std::string_view kPresent = "Ui/Cups/present";
 
 }  // namespace
 
@@ -72,8 +69,7 @@ void AchievementTakenWindow::NextStep() {
 }
 
 void AchievementTakenWindow::ShowClothes(const MWardrobeItem& item) {
-  const std::shared_ptr<const Sprite> icon = item.GetSprite();
-  _wardrobeImage->SetSprite(icon ? icon : Resources::Load<Sprite>(kPresent));
+  _wardrobeImage->SetSprite(item.GetSprite());
   _wardrobeName->SetValue(Localization::Get(item.Id));
   _animator->SetTrigger("HideCup");
   _animator->SetTrigger("ShowClothes");

@@ -19,7 +19,7 @@ class WardrobeItemMetaContainer final : public Component {
   explicit WardrobeItemMetaContainer(const Setup& setup) : _renderer(setup.renderer), _alphaMask(setup.alphaMask) {}
 
   void ApplyBones(Object& targetSkeleton) { _renderer->BindBones(targetSkeleton); }
-  /// Black where it hides the fur and white elsewhere, laid out like the fur's picture. Null when it hides none.
+  /// Black where it hides the fur and white elsewhere, laid out like the fur's picture. Null when it is damaged.
   const std::shared_ptr<const Texture>& AlphaMask() const { return _alphaMask; }
 
  private:
