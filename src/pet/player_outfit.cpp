@@ -52,7 +52,7 @@ void PlayerController::CombineClothMask(const Masks& masks) {
   if (!_clothHidingMask) _clothHidingMask = std::make_shared<RenderTexture>(kMaskSize, kMaskSize);
   _clothHidingMask->Clear(kWhite);
   for (const auto& mask : masks) {
-    Material multiply({.shader = "cloth_mask", .blend = gl::Blend::Multiply});
+    Material multiply({.shader = "unlit", .blend = gl::Blend::Multiply});
     multiply.SetTexture(Material::kBaseMap, mask);
     _clothHidingMask->Paint(multiply);
   }

@@ -19,7 +19,8 @@ void WardrobeStoreButton::Init(std::shared_ptr<const Sprite> sprite, MCurrencyPr
   _parts.lockImage->Owner().SetActive(type == LOCKED || type == DRESSED_AND_LOCKED);
   _parts.activeImage->Owner().SetActive(type == DRESSED_AND_PURCHASED);
   _parts.nonActiveImage->Owner().SetActive(type == UNDRESSED);
-  _parts.dressedFrame->Owner().SetActive(type == DRESSED || type == DRESSED_AND_PURCHASED || type == DRESSED_AND_LOCKED);
+  _parts.dressedFrame->Owner().SetActive(type == DRESSED || type == DRESSED_AND_PURCHASED ||
+                                         type == DRESSED_AND_LOCKED);
 
   _parts.dressButton->Clicked().Subscribe(*this, std::move(onDressClick));
   for (const auto& tag : {_parts.purchaseImage, _parts.lockImage}) {
