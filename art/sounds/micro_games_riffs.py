@@ -1,7 +1,8 @@
-"""Plumo's guitar show: four short rock riffs in four grooves and keys, each opening on his motif.
+"""Plumo's guitar show: four short rock riffs, each in its own groove and opening on his motif.
 
 A riff is played once while Plumo strums, so it starts on the beat and ends on a chord that rings
-out and fades. Each riff's motif is degrees 3 5 9 8 5 of its key.
+out and fades. Each riff's motif is degrees 3 5 9 8 5 of its key. The keys are C major and its
+neighbours, G and F, so that a riff sits well over the living room's tune in C.
 """
 
 from pathlib import Path
@@ -101,20 +102,20 @@ def stomp():
 
 
 def gallop():
-    """D major: each note of the motif gallops on a clean guitar, with a crunchy one below."""
+    """C major, high: each note of the motif gallops on a clean guitar, with a crunchy one below."""
     lead = """
-        F#4 - F#4 F#4 A4 - A4 A4 E5  - E5  E5  D5 - D5 D5 |
-        A4  - A4  A4  B4 - B4 B4 C#5 - C#5 C#5 E5 - E5 E5
+        E5 - E5 E5 G5 - G5 G5 D6 - D6 D6 C6 - C6 C6 |
+        G5 - G5 G5 A5 - A5 A5 B5 - B5 B5 D6 - D6 D6
     """
-    groove = Section("D | D G A A", [
+    groove = Section("C | C F G G", [
         Tune(TWANG, lead),
         Tune(GROWL, lead, octave=-1),
         Backing(BASS, "1 - 1 1 1 - 1 1 1 - 1 1 1 - 1 1", "A1"),
         RockDrums(KIT, "kick . hat hat snare . hat hat kick . hat hat snare . tom floor"),
     ])
-    ending = Section("D", [
-        Tune(TWANG, "D5 - - - - - - - - - - - - - - -"),
-        Tune(GROWL, "D3+A3+D4 - - - - - - - - - - - - - - -"),
+    ending = Section("C", [
+        Tune(TWANG, "C6 - - - - - - - - - - - - - - -"),
+        Tune(GROWL, "C4+G4+C5 - - - - - - - - - - - - - - -"),
         Backing(BASS, "1 - - - - - - - - - - - - - - -", "A1"),
         RockDrums(KIT, "crash . . . . . . . . . . . . . . ."),
     ])
