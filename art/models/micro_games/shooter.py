@@ -14,15 +14,17 @@ from models.toys.forms import FACING_FRONT, SIDES, block, puck, spot, stick
 
 # The game slides the target between these two, with its rest pose at the first.
 TARGET_REST_X, TARGET_FAR_X = 0.65, -0.75
-TARGET_FACE = np.array([TARGET_REST_X, -0.5, 0.78])  # The middle of the face, in the room.
+TARGET_FACE = np.array([TARGET_REST_X, -0.5, 0.9])  # The middle of the face, in the room.
 RINGS = {"collider100": 0.09, "collider50": 0.2, "collider10": 0.3}  # Radii of the zones, from the middle out.
 ZONE_DEPTH = 0.08  # Each zone's box lies a step further behind the face, so a dart meets the one it aims at first.
 MISS_DEPTH = (0.27, 0.35)  # How far behind the face the miss zone begins and ends.
 
-GUN_PIVOT = np.array([0, -3.85, 1.42])
+GUN_PIVOT = np.array([0, -3.6, 1.4])
 GUN_SLIDE = 0.12  # How far to each side the blaster moves as it turns.
 BARREL_TIP = 0.31
-AIM_DISTANCE = 3.9  # From the pivot along the barrel: beyond the miss zone at either end of the swing.
+# The aim lies this far behind the miss zone when the blaster is turned furthest. A dart eases towards the aim, so the
+# further the aim, the longer its last steps: then they stay shorter than a zone is deep.
+AIM_BEYOND_MISS = 0.06
 
 DART_LENGTH = 0.25
 CUP_RADIUS = 0.032
@@ -32,13 +34,17 @@ def build(out):
     nodes.clear_scene()
     look = material("Toy", gloss=0.45)
     shooter = nodes.empty("shooter")
+    aim_depth = TARGET_FACE[1] + MISS_DEPTH[1] + AIM_BEYOND_MISS
+    aim_distance = 0
     for name, lane_end, side in (("gunAnchor1", TARGET_FAR_X, -1), ("gunAnchor2", TARGET_REST_X, 1)):
         at = GUN_PIVOT + (side * GUN_SLIDE, 0, 0)
-        nodes.empty(name, at, aim(at, (lane_end, *TARGET_FACE[1:])), parent=shooter)
+        end = np.r_[lane_end, TARGET_FACE[1:]]
+        nodes.empty(name, at, aim(at, end), parent=shooter)
+        aim_distance = max(aim_distance, np.linalg.norm(end - at) * (aim_depth - at[1]) / (end[1] - at[1]))
     lane_middle = ((TARGET_FAR_X + TARGET_REST_X) / 2, *TARGET_FACE[1:])
     gun = blaster().to_object("gunObject", look, GUN_PIVOT, aim(GUN_PIVOT, lane_middle), parent=shooter)
-    nodes.empty("bulletAnchor", (0, BARREL_TIP + 0.02, 0), (0, 0, 90), parent=gun)
-    nodes.empty("aimAnchor", (0, AIM_DISTANCE, 0), parent=gun)
+    nodes.empty("bulletAnchor", (0, BARREL_TIP + 0.07, 0), (0, 0, 90), parent=gun)
+    nodes.empty("aimAnchor", (0, aim_distance, 0), parent=gun)
     board = target().to_object("targetObject", look, TARGET_FACE, parent=shooter)
     for index, (name, radius) in enumerate(RINGS.items()):
         # A square of the ring's own area.
@@ -60,38 +66,44 @@ def aim(at, point):
 
 
 def blaster():
-    """A chunky toy with its pivot in the middle of its body, on the barrel's axis."""
+    """A chunky toy seen from behind and above: the barrel on top, on the axis through the pivot, and the body below."""
     mesh = Mesh()
-    block(mesh, (0, -0.03, 0.005), (0.13, 0.26, 0.13), "teal", 0.05, steps=2)
-    mesh.lathe((0, 0, 0), [(0, 0.06), (0.047, 0.06), (0.047, 0.27), (0.058, 0.275), (0.058, BARREL_TIP), (0.03, BARREL_TIP),
-                           (0.03, 0.29)], "butter", 16, (-90, 0, 0))
-    mesh.ring((0, 0.2, 0), 0.049, 0.012, "coral", (90, 0, 0), 16, 4)
-    with mesh.at((0, -0.07, -0.06), (-18, 0, 0)):
-        block(mesh, (0, 0, -0.07), (0.075, 0.085, 0.17), "coral", 0.035)
-    mesh.ring((0, 0.02, -0.09), 0.04, 0.011, "coral", (0, 90, 0), 12, 4)
-    mesh.ball((0, -0.01, -0.08), (0.012, 0.02, 0.03), "butter", n=6)
-    mesh.ball((0, -0.02, 0.085), (0.05, 0.09, 0.035), "plum", n=12)
-    mesh.ball((0, 0.1, 0.085), 0.022, "coral", n=8)
+    mesh.lathe((0, 0, 0), [(0, -0.15), (0.03, -0.148), (0.042, -0.13), (0.042, BARREL_TIP), (0.034, BARREL_TIP),
+                           (0.03, BARREL_TIP - 0.02)], "blue", 18, (-90, 0, 0))
+    for y in (0.06, 0.15):
+        mesh.ring((0, y, 0), 0.043, 0.01, "cream", (90, 0, 0), 18, 4)
+    mesh.ring((0, BARREL_TIP - 0.008, 0), 0.046, 0.012, "cherry", (90, 0, 0), 18, 4)
+    stick(mesh, [(0, 0.24, 0.03), (0, 0.24, 0.052)], 0.01, "butter", 6)
+    block(mesh, (0, -0.04, -0.062), (0.12, 0.24, 0.1), "plum", 0.045, steps=2)
+    mesh.badge((0, -0.16, -0.065), outlines.star(0.034), "butter", 0.012)
     for side in SIDES:
-        mesh.badge((side * 0.066, -0.04, 0.01), outlines.star(0.038), "butter", 0.012, (0, 0, side * 90))
-    mesh.ball((0, -0.17, 0.01), (0.05, 0.03, 0.05), "plum", n=10)
+        mesh.badge((side * 0.06, -0.03, -0.065), outlines.star(0.03), "butter", 0.01, (0, 0, side * 90))
+    mesh.ball((0, 0.085, -0.07), (0.05, 0.05, 0.045), "teal", n=12)
+    with mesh.at((0, -0.09, -0.1), (-20, 0, 0)):
+        block(mesh, (0, 0, -0.04), (0.06, 0.07, 0.1), "teal", 0.03)
     return mesh
 
 
 def target():
-    """A round board on a little wheeled stand, with its origin in the middle of its face."""
+    """A round board on a little wheeled cart, with its origin in the middle of its face."""
     mesh = Mesh()
     outer = RINGS["collider10"]
-    puck(mesh, (0, 0.04, 0), outer + 0.03, 0.08, "sky", FACING_FRONT, 28)
-    spot(mesh, (0, -0.001, 0), outer, "cream", n=28)
-    spot(mesh, (0, -0.003, 0), RINGS["collider50"], "coral", n=24)
-    spot(mesh, (0, -0.005, 0), RINGS["collider100"], "butter", n=16)
+    puck(mesh, (0, 0.04, 0), outer + 0.035, 0.08, "sky", FACING_FRONT, 28)
+    for step, (colour, radius) in enumerate(zip(("cream", "coral", "butter"), list(RINGS.values())[::-1])):
+        spot(mesh, (0, -0.002 * (step + 1), 0), radius, colour, n=28)
+    for angle in np.radians(np.arange(8) * 45 + 22.5):
+        spot(mesh, ((outer + 0.018) * np.cos(angle), -0.001, (outer + 0.018) * np.sin(angle)), 0.011, "cream", n=6)
+    mesh.decal((0, -0.012, 0), outlines.star(0.055), "cherry")
     floor = RUG_TOP - TARGET_FACE[2]
-    stick(mesh, [(0, 0.05, -outer), (0, 0.05, floor + 0.13)], 0.03, "honey")
-    block(mesh, (0, 0.05, floor + 0.1), (0.5, 0.26, 0.07), "plum", 0.03)
+    cart = floor + 0.1
+    for side in SIDES:
+        stick(mesh, [(side * 0.05, 0.09, -outer + 0.05), (side * 0.16, 0.08, cart)], 0.024, "honey")
+    block(mesh, (0, 0.06, cart), (0.46, 0.26, 0.08), "plum", 0.035, steps=2)
+    mesh.badge((0, -0.07, cart), outlines.heart(0.03, 14), "blush", 0.01)
     for x in SIDES:
-        for y in (-0.06, 0.16):
-            puck(mesh, (x * 0.24, y, floor + 0.055), 0.055, 0.04, "coral", (0, 90, 0), 12)
+        for y in (-0.04, 0.16):
+            puck(mesh, (x * 0.235, y, floor + 0.055), 0.055, 0.045, "coral", (0, 90, 0), 14)
+            spot(mesh, (x * 0.26, y, floor + 0.055), 0.022, "cream", (0, 0, x * 90), n=8)
     return mesh
 
 
