@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/reactive/event.h"
+#include "minigames/micro/swipe_input.h"
+
+namespace plumopal {
+
+/// Swings the blaster with a swipe, and fires when the finger is lifted.
+class ShooterInputController final : public SwipeInput {
+ public:
+  using SwipeInput::SwipeInput;
+
+  /// 0 at the left end of the swing and 1 at the right.
+  float GunXPosition() const { return Value(); }
+  void SetGunXPosition(float position) { SetValue(position); }
+
+  /// Whenever a finger is lifted, also on the interface.
+  Event<> OnFingerUp;
+
+ private:
+  void OnFrame() override;
+};
+
+}  // namespace plumopal
