@@ -36,7 +36,7 @@ void ShowNumber(Text& text, int number) { text.SetValue(std::to_string(number));
 
 }  // namespace
 
-void MicroGamesUI::OnCreate() {
+void MicroGamesUI::OnStart() {
   _setup.canvas->SetActive(false);
   _setup.closeButton->Clicked().Subscribe(*this, [this] { Hide(); });
   _currentGame.Subscribe(*this, [this](Microgame game) { SetGame(game); });
@@ -86,7 +86,7 @@ void MicroGamesUI::SetGame(Microgame game) {
   if (index >= kLayouts.size()) return;
 
   const Layout& layout = kLayouts[index];
-  _setup.livingRoomHandler->OnMicrogamesActive(true, layout.hidesPlumo);
+  LivingRoomHandler::Instance().OnMicrogamesActive(true, layout.hidesPlumo);
   _setup.gameIcon->SetSprite(_setup.*layout.icon);
   // The game that is left ends before the next begins.
   for (const Layout& other : kLayouts) {
@@ -101,7 +101,7 @@ void MicroGamesUI::SetGame(Microgame game) {
 void MicroGamesUI::HideGames() {
   for (const Layout& layout : kLayouts) (_setup.*layout.root)->SetActive(false);
   _setup.cameraController->MoveCameraToAnchor(*_setup.normalCameraAnchor);
-  _setup.livingRoomHandler->OnMicrogamesActive(false, false);
+  LivingRoomHandler::Instance().OnMicrogamesActive(false, false);
 }
 
 }  // namespace plumopal

@@ -11,12 +11,14 @@ namespace plumopal {
 class Button;
 class CameraController;
 class Image;
-class LivingRoomHandler;
 class Text;
 
 /// The living room's panel of three small games played in place, one at a time: it shows the pet's and the
 /// opponent's scores, hides the pet when the game needs the room, and moves the room's camera.
 /// It always opens on tennis, and every change of game sets both scores to 0.
+///
+/// It tells the room (`LivingRoomHandler`, which holds the panel) of each game that it lays out, also while it first
+/// lays itself out before the first frame: shooter, tennis, then none.
 class MicroGamesUI final : public Component {
  public:
   /// In the order of the cycle, which wraps round.
@@ -38,7 +40,6 @@ class MicroGamesUI final : public Component {
     Ref<Object> shooter;
     Ref<Object> guitar;
     Ref<CameraController> cameraController;
-    Ref<LivingRoomHandler> livingRoomHandler;
     std::string tennisIcon;
     std::string shooterIcon;
     std::string guitarIcon;
@@ -68,7 +69,7 @@ class MicroGamesUI final : public Component {
   Observable<int> mouseScore;
 
  private:
-  void OnCreate() override;
+  void OnStart() override;
   void Step(int by);
 
   Setup _setup;
