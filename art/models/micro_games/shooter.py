@@ -1,4 +1,5 @@
-"""The dart shooter: a suction-cup blaster low in front of the room's camera, and a target that rolls to and fro.
+"""The dart shooter: a suction-cup blaster low in front of the room's camera, a target that rolls to and fro, and a felt
+screen behind it that catches the darts that miss.
 
 Both files are drawn in the living room's own frame. The blaster faces +Y, down the room, and a dart lies along +X with
 its cup forward, so that the game turns a flying dart a quarter turn from the blaster's heading.
@@ -52,6 +53,7 @@ def build(out):
         nodes.collider(name, (0, ZONE_DEPTH * (index + 0.5), 0), (side, ZONE_DEPTH, side), parent=board)
     near, far = np.add(TARGET_FACE[1], MISS_DEPTH)
     nodes.collider("colliderFail", (-0.05, (near + far) / 2, 1.1), (3.4, far - near, 2.2), parent=shooter)
+    backdrop().to_object("backdrop", look, (-0.05, near + 0.01, RUG_TOP), parent=shooter)
     export_glb(out / "MicroGames/shooter.glb", shooter)
 
     nodes.clear_scene()
@@ -104,6 +106,27 @@ def target():
         for y in (-0.04, 0.16):
             puck(mesh, (x * 0.235, y, floor + 0.055), 0.055, 0.045, "coral", (0, 90, 0), 14)
             spot(mesh, (x * 0.26, y, floor + 0.055), 0.022, "cream", (0, 0, x * 90), n=8)
+    return mesh
+
+
+def backdrop():
+    """A felt screen behind the lane, which catches the darts that miss. It faces -Y from y = 0 and stands on z = 0."""
+    mesh = Mesh()
+    half, top = 1.25, 1.1
+    stripes = np.linspace(-half, half, 15)
+    for index, (left, right) in enumerate(zip(stripes, stripes[1:])):
+        mesh.panel(left, right, 0, top, ("mint", "#C4EBDD")[index % 2])
+    angle = np.linspace(np.pi, 2 * np.pi, 9)
+    for left, right in zip(stripes, stripes[1:]):
+        middle, radius = (left + right) / 2, (right - left) / 2
+        mesh.decal((middle, -0.004, top), (radius * np.cos(angle), 0.7 * radius * np.sin(angle)), "teal")
+    mesh.box((0, -0.02, top + 0.02), (2 * half + 0.06, 0.05, 0.05), "coral", 0.024)
+    for side in SIDES:
+        stick(mesh, [(side * (half + 0.03), -0.02, 0), (side * (half + 0.03), -0.02, top + 0.06)], 0.035, "coral")
+        mesh.ball((side * (half + 0.03), -0.02, top + 0.13), 0.06, "butter", n=10)
+    for x, z, size in ((-1.0, 0.85, 0.08), (-0.3, 0.92, 0.06), (0.45, 0.86, 0.07), (1.02, 0.9, 0.06), (-0.7, 0.32, 0.06),
+                       (0.9, 0.36, 0.07)):
+        mesh.decal((x, -0.004, z), outlines.star(size), "butter")
     return mesh
 
 

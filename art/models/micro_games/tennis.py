@@ -57,14 +57,15 @@ def court_mesh():
     mesh.decal((0, 0, 0.002), outlines.rounded_rectangle(1.04, 2.18, 0.06, 2), "lime", flat)
     line = 0.022
     for side in SIDES:
-        mesh.decal((0, side * HALF_LENGTH, 0.004), outlines.rounded_rectangle(2 * HALF_WIDTH + line, line, 0.01, 1),
+        # Lines that cross lie at slightly different heights, so that neither flickers through the other.
+        mesh.decal((0, side * HALF_LENGTH, 0.005), outlines.rounded_rectangle(2 * HALF_WIDTH + line, line, 0.01, 1),
                    "cream", flat)
         mesh.decal((side * HALF_WIDTH, 0, 0.004), outlines.rounded_rectangle(line, 2 * HALF_LENGTH, 0.01, 1), "cream",
                    flat)
-        mesh.decal((0, side * 0.55, 0.004), outlines.rounded_rectangle(2 * HALF_WIDTH, line, 0.01, 1), "cream", flat)
+        mesh.decal((0, side * 0.55, 0.005), outlines.rounded_rectangle(2 * HALF_WIDTH, line, 0.01, 1), "cream", flat)
         stick(mesh, [(side * 0.52, 0, 0), (side * 0.52, 0, NET_HEIGHT + 0.02)], 0.02, "coral", 8)
         mesh.ball((side * 0.52, 0, NET_HEIGHT + 0.04), 0.032, "butter", n=10)
-    mesh.decal((0, 0, 0.004), outlines.rounded_rectangle(line, 1.1, 0.01, 1), "cream", flat)
+    mesh.decal((0, 0, 0.006), outlines.rounded_rectangle(line, 1.1, 0.01, 1), "cream", flat)
     net(mesh)
     return mesh
 
@@ -111,9 +112,10 @@ def racket(frame, grip, paw=False):
     mesh.ball((0, 0, -0.168), (0.024, 0.024, 0.014), frame, n=10)
     if paw:
         with mesh.at((0, 0, -0.115)):
-            mesh.ball((0, -0.006, 0), (0.036, 0.03, 0.034), "plum", n=12)
-            for x in (-0.02, 0, 0.02):
-                mesh.ball((x, 0.022, 0.012 - abs(x) * 0.5), (0.012, 0.012, 0.012), "plum", n=6)
+            mesh.ball((0, -0.004, 0), (0.04, 0.032, 0.032), "plum", n=12)
+            for x in (-0.022, 0, 0.022):
+                mesh.ball((x, -0.026, 0.016 - abs(x) * 0.3), 0.013, "plum", n=8)
+            mesh.ball((0.03, 0.02, 0.008), (0.012, 0.016, 0.012), "plum", n=6)
     return mesh
 
 
@@ -129,8 +131,8 @@ def mouse():
         mesh.ball((0, -0.125, -0.02), (0.02, 0.016, 0.016), "blush", n=8)
         for side in SIDES:
             with mesh.at((side * 0.105, 0.02, 0.09), (0, side * 25, 0)):
-                mesh.ball((0, 0, 0), (0.078, 0.022, 0.078), fur, n=14)
-                mesh.ball((0, -0.012, 0), (0.056, 0.014, 0.056), inner, n=12)
+                mesh.ball((0, 0, 0), (0.078, 0.022, 0.078), fur, n=20)
+                mesh.ball((0, -0.012, 0), (0.056, 0.014, 0.056), inner, n=16)
             with mesh.at((side * 0.048, -0.098, 0.018)):
                 mesh.ball((0, 0, 0), (0.034, 0.02, 0.042), "white", n=12)
                 mesh.ball((0, -0.013, -0.005), (0.026, 0.013, 0.032), "ink", n=12)
