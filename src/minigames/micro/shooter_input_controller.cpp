@@ -4,9 +4,15 @@
 
 namespace plumopal {
 
+void ShooterInputController::OnEnable() {
+  SwipeInput::OnEnable();
+  _hasSeenPress = false;
+}
+
 void ShooterInputController::OnFrame() {
   SwipeInput::OnFrame();
-  if (Input::PointerReleased()) OnFingerUp.Raise();
+  _hasSeenPress = _hasSeenPress || Input::PointerPressed();
+  if (Input::PointerReleased() && _hasSeenPress) OnFingerUp.Raise();
 }
 
 }  // namespace plumopal

@@ -5,7 +5,8 @@
 
 namespace plumopal {
 
-/// Swings the blaster with a swipe, and fires when the finger is lifted.
+/// Swings the blaster with a swipe, and fires when the finger is lifted, also on the interface. The lift of the tap
+/// that chose the game, which went down before the game was shown, fires nothing.
 class ShooterInputController final : public SwipeInput {
  public:
   using SwipeInput::SwipeInput;
@@ -14,11 +15,13 @@ class ShooterInputController final : public SwipeInput {
   float GunXPosition() const { return Value(); }
   void SetGunXPosition(float position) { SetValue(position); }
 
-  /// Whenever a finger is lifted, also on the interface.
   Event<> OnFingerUp;
 
  private:
+  void OnEnable() override;
   void OnFrame() override;
+
+  bool _hasSeenPress = false;
 };
 
 }  // namespace plumopal

@@ -24,9 +24,9 @@ void AddGuitar(Object& guitar, const Pet& pet, SpeechRepeater& talkBack) {
       .audioSource = SoundManager::AddEffectSource(guitar),
       .speechRepeater = talkBack,
   });
-  // Shown with the guitar game only, as the pick to strum with.
+  // Shown with the guitar game only, as the pick to strum with, beside the pet.
   Canvas& controls = AddCanvas(guitar, "controls", SortOrder::kDisplay);
-  Button& strum = AddButton(controls, "strumButton", At(Anchor::Bottom, {0, 36}, {200, 200}),
+  Button& strum = AddButton(controls, "strumButton", At(Anchor::BottomRight, {-48, 40}, {200, 200}),
                             {.sprite = "MicroGames/Icons/play", .keepsAspect = true});
   strum.Clicked().Subscribe(rock, [&rock] { rock.PlayAnimation(); });
 }

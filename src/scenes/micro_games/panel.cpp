@@ -9,9 +9,11 @@
 namespace plumopal {
 namespace {
 
-constexpr Vec2 kRound{96, 96};
-constexpr Vec2 kScore{210, 84};
-constexpr float kMargin = 24;
+constexpr Vec2 kRound{88, 88};
+constexpr Vec2 kScore{200, 80};
+constexpr float kCard = 124;
+/// Low enough that the mouse's ears stay clear at the far end of the court.
+constexpr float kMargin = 16;
 
 /// A number on a cream pill with the player's face.
 Readout AddScore(UiParent parent, const std::string& name, const std::string& face, const Placement& placement) {
@@ -29,7 +31,8 @@ void Cheer(const Readout& readout, const Observable<int>& score) {
 
 Button& AddArrow(UiParent parent, std::string name, float side) {
   Button& arrow =
-      AddRoundButton(parent, std::move(name), At(Anchor::Center, {side * 132, 0}, kRound), Hue::Sky, "Ui/back");
+      AddRoundButton(parent, std::move(name), At(Anchor::Center, {side * (kCard + kRound.x + 24) / 2, 0}, kRound),
+                     Hue::Sky, "Ui/back");
   if (side > 0) arrow.Owner().Find("icon").SetLocalRotation(FromEuler({0, 0, 180}));
   return arrow;
 }
@@ -41,8 +44,8 @@ MicroGamesUI& AddPanel(Object& scene, const MicroGameRoots& roots, Object& room,
   Canvas& canvas = AddCanvas(root, "canvas", SortOrder::kDisplay);
   canvas.Owner().SetActive(false);
 
-  Element& chooser = AddPanel(canvas, "chooser", At(Anchor::Top, {0, -kMargin}, {360, 150}));
-  Image& card = AddImage(chooser, "card", Sized({150, 150}), CardLook());
+  Element& chooser = AddPanel(canvas, "chooser", At(Anchor::Top, {0, -kMargin}, {kCard + 2 * kRound.x + 24, kCard}));
+  Image& card = AddImage(chooser, "card", Sized(Vec2(kCard)), CardLook());
   Image& icon = AddImage(card, "gameIcon", Stretch(8), Icon(""));
   const Readout plumo = AddScore(canvas, "plumoScore", "plumo", At(Anchor::TopLeft, {kMargin + 36, -kMargin}, kScore));
   const Readout mouse = AddScore(canvas, "mouseScore", "mouse",

@@ -16,8 +16,10 @@
 namespace plumopal {
 namespace {
 
+/// Larger than life, so that a dart reads from across the room.
+constexpr float kDartScale = 1.5f;
 /// The cup's rim, where the dart's origin is.
-constexpr float kCupRadius = 0.032f;
+constexpr float kCupRadius = 0.032f * kDartScale;
 
 std::shared_ptr<const AudioClip> Sound(std::string_view name) {
   return Resources::Load<AudioClip>("Sounds/MicroGames/" + std::string(name));
@@ -30,7 +32,7 @@ ShooterTargetCollider& AddZone(Object& node) {
 
 /// A kinematic body, so that the zones' triggers hear it wherever the game puts it.
 void BuildDart(Object& dart) {
-  AddModel(dart, "MicroGames/dart");
+  AddModel(dart, "MicroGames/dart").SetLocalScale(Vec3(kDartScale));
   dart.Add<RigidBody>({.useGravity = false, .isKinematic = true});
   dart.Add<SphereCollider>({.radius = kCupRadius});
 }

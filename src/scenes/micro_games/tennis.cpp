@@ -22,6 +22,9 @@ namespace {
 constexpr float kRacketLine = 0.65f;
 /// The ball flies a little faster than the rules' own pace.
 constexpr float kBallSpeed = 1.4f;
+/// The mouse meets the ball with its strings only, which is about all that a ball it means to miss gets past.
+constexpr float kMouseStrings = 0.14f;
+
 
 std::shared_ptr<const AudioClip> Sound(std::string_view name) {
   return Resources::Load<AudioClip>("Sounds/MicroGames/" + std::string(name));
@@ -39,6 +42,12 @@ Object& OnRacketLine(Object& anchor) {
   position.z = position.z > 0 ? kRacketLine : -kRacketLine;
   anchor.SetLocalPosition(position);
   return anchor;
+}
+
+Object& NarrowToStrings(Object& racket) {
+  auto& box = *racket.Get<BoxCollider>();
+  box.SetSize({kMouseStrings, box.Size().y, box.Size().z});
+  return racket;
 }
 
 /// A thin trigger on the court's face, which the ball touches where it bounces.
@@ -74,7 +83,7 @@ void AddTennis(Object& tennis, MicroGamesUI& panel) {
   AddMouseMoods(court.Find("mouse"), panel);
   tennis.Add<TennisController>({
       .playerRacketObject = &AsTrigger(court.Find(TennisBall::kPlayerRacket)).Owner(),
-      .AIRacketObject = &AsTrigger(court.Find(TennisBall::kAIRacket)).Owner(),
+      .AIRacketObject = NarrowToStrings(AsTrigger(court.Find(TennisBall::kAIRacket)).Owner()),
       .ballObject = ball,
       .ballChildObj = ball.Find("ballBody"),
       .ballScript = ball.Add<TennisBall>(),

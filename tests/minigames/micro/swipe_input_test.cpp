@@ -80,5 +80,18 @@ TEST_F(SwipeInputTest, AFingerOnTheInterfaceMovesNothingButItsLiftStillFires) {
   EXPECT_EQ(shots, 2);
 }
 
+TEST_F(SwipeInputTest, TheLiftOfTheTapThatShowedTheBlasterFiresNothing) {
+  Pointer(PointerPhase::Down, {640, 360});
+  RunFrames();
+  ShooterInputController& blaster = Scene().AddChild("blaster").Add<ShooterInputController>({});
+  int shots = 0;
+  blaster.OnFingerUp.Subscribe(blaster, [&shots] { ++shots; });
+  Pointer(PointerPhase::Up, {640, 360});
+  RunFrames();
+  EXPECT_EQ(shots, 0);
+  Swipe({640});
+  EXPECT_EQ(shots, 1);
+}
+
 }  // namespace
 }  // namespace plumopal::test
