@@ -8,7 +8,7 @@ import numpy as np
 from kit.maths import around, bezier, ease, turn, xyz
 from kit.palette import blend
 from kit.shapes import lathe, rounded_box, tube
-from models.pet import signs
+from models.pet import guitar, signs
 from models.pet.body import BRUSH_SPINE, brush_paint
 from models.pet.face import on_face
 from models.pet.patch import Patch, closed
@@ -84,6 +84,7 @@ TEAR = on_face(0.29, 0.79, 0.015)
 PROPS = {
     "brush_paint": Prop("brush", BRUSH_SPINE[1], brush_paint, shown=1),
     "trumpet": Prop("head", MOUTH, _trumpet),
+    "guitar": Prop("chest", guitar.PLACE, guitar.guitar),
     "easel": Prop(None, EASEL, _easel),
     "daub": Prop(None, np.array([0, -0.062, 0.72]) @ turn(-10, 0, 0) @ turn(0, 0, -28) + EASEL, _daub),
     "splash": Prop(None, FLICK, _splash),
