@@ -188,7 +188,7 @@ TEST_F(MicroGamesJourney, TheGuitarShowLendsTheCostumeAndGivesBackTheOutfitAndTh
   EXPECT_TRUE(PetShowsClothes());
 
   player->Tap("strumButton");
-  player->WaitUntil([] { return PetIs("guitar_1") || PetIs("guitar_2"); }, "the pet playing", 2);
+  player->WaitUntil([] { return PetIs("guitar"); }, "the pet playing", 2);
   EXPECT_THAT(heard, ::testing::Contains(HasSubstr("Sounds/MicroGames/riff_")));
   player->WaitUntil([] { return PetIs("idle"); }, "the end of the riff", 8);
 
