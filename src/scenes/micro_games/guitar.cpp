@@ -6,7 +6,7 @@
 #include "core/audio/sound_manager.h"
 #include "minigames/micro/rock_controller.h"
 #include "pet/speech_repeater.h"
-#include "scenes/kit/buttons.h"
+#include "scenes/kit/window_frame.h"
 #include "scenes/micro_games/micro_games.h"
 #include "scenes/pet.h"
 
@@ -29,6 +29,7 @@ void AddGuitar(Object& guitar, const Pet& pet, SpeechRepeater& talkBack) {
   Button& strum = AddButton(controls, "strumButton", At(Anchor::BottomRight, {-48, 40}, {200, 200}),
                             {.sprite = "MicroGames/Icons/play", .keepsAspect = true});
   strum.Clicked().Subscribe(rock, [&rock] { rock.PlayAnimation(); });
+  AnimateUi(strum, "bob");
 }
 
 }  // namespace plumopal

@@ -10,6 +10,7 @@
 #include "minigames/micro/shooter_controller.h"
 #include "minigames/micro/shooter_input_controller.h"
 #include "minigames/micro/shooter_target_collider.h"
+#include "scenes/kit/pointing_hand.h"
 #include "scenes/kit/style.h"
 #include "scenes/micro_games/micro_games.h"
 
@@ -63,6 +64,8 @@ void AddShooter(Object& shooter, MicroGamesUI& panel) {
   Object& target = shooter.Find("targetObject");
   Object& gun = shooter.Find("gunObject");
   Sparkle(target, panel);
+  AddSwipingHand(AddPanel(AddCanvas(shooter, "controls", SortOrder::kHints), "hint", Along(Anchor::Bottom, 300)),
+                 "aiming_hand");
   shooter.Add<ShooterController>({
       // Rises over the first half of the flight and dips a little before the target, so that it hits where it aims.
       .bulletPosCurve = {{.at = 0.4f, .value = 0},

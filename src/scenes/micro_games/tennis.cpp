@@ -11,6 +11,8 @@
 #include "minigames/micro/tennis_controller.h"
 #include "minigames/micro/tennis_fail_collider.h"
 #include "minigames/micro/tennis_input_controller.h"
+#include "scenes/kit/pointing_hand.h"
+#include "scenes/kit/style.h"
 #include "scenes/micro_games/micro_games.h"
 
 namespace plumopal {
@@ -81,6 +83,8 @@ void AddTennis(Object& tennis, MicroGamesUI& panel) {
       .audio = {Sound("bounce_1"), Sound("bounce_2"), Sound("bounce_3")},
   });
   AddMouseMoods(court.Find("mouse"), panel);
+  AddSwipingHand(AddPanel(AddCanvas(tennis, "controls", SortOrder::kHints), "hint", Along(Anchor::Bottom, 380)),
+                 "swiping_hand");
   tennis.Add<TennisController>({
       .playerRacketObject = &AsTrigger(court.Find(TennisBall::kPlayerRacket)).Owner(),
       .AIRacketObject = NarrowToStrings(AsTrigger(court.Find(TennisBall::kAIRacket)).Owner()),
