@@ -191,6 +191,7 @@ TEST_F(MicroGamesJourney, TheGuitarShowLendsTheCostumeAndGivesBackTheOutfitAndTh
   player->WaitUntil([] { return PetIs("guitar"); }, "the pet playing", 2);
   EXPECT_THAT(heard, ::testing::Contains(HasSubstr("Sounds/MicroGames/riff_")));
   player->WaitUntil([] { return PetIs("idle"); }, "the end of the riff", 8);
+  player->Wait(30);
 
   // The game saves when it goes to the background.
   player->Background();
@@ -199,7 +200,8 @@ TEST_F(MicroGamesJourney, TheGuitarShowLendsTheCostumeAndGivesBackTheOutfitAndTh
   player->Foreground();
 
   player->Tap("closeButton");
-  player->Wait(0.5);
+  player->Wait(2);
+  EXPECT_FALSE(PetIs("bored")) << "the show left no time to be bored";
   EXPECT_EQ(Worn(), std::vector<std::string>{"beanie"});
   EXPECT_TRUE(player->Device().microphone.IsListening());
   Launch();
