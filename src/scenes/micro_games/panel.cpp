@@ -48,8 +48,8 @@ MicroGamesUI& AddPanel(Object& scene, const MicroGameRoots& roots, Object& room,
   Image& card = AddImage(chooser, "card", Sized(Vec2(kCard)), CardLook());
   Image& icon = AddImage(card, "gameIcon", Stretch(8), Icon(""));
   const Readout plumo = AddScore(canvas, "plumoScore", "plumo", At(Anchor::TopLeft, {kMargin + 36, -kMargin}, kScore));
-  const Readout mouse = AddScore(canvas, "mouseScore", "mouse",
-                                 At(Anchor::TopRight, {-2 * kMargin - kRound.x, -kMargin}, kScore));
+  const Readout mouse =
+      AddScore(canvas, "mouseScore", "mouse", At(Anchor::TopRight, {-2 * kMargin - kRound.x, -kMargin}, kScore));
 
   MicroGamesUI& panel = root.Add<MicroGamesUI>({
       .canvas = canvas.Owner(),

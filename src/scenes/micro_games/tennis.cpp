@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/resources/resources.h"
 #include "core/audio/sound_manager.h"
 #include "minigames/micro/micro_games_ui.h"
@@ -18,7 +19,6 @@
 namespace plumopal {
 namespace {
 
-
 /// Where the rackets play, in the court's space. A serve eases towards z 0.63, so a racket any further back would
 /// never meet it.
 constexpr float kRacketLine = 0.65f;
@@ -26,7 +26,6 @@ constexpr float kRacketLine = 0.65f;
 constexpr float kBallSpeed = 1.4f;
 /// The mouse meets the ball with its strings only, which is about all that a ball it means to miss gets past.
 constexpr float kMouseStrings = 0.14f;
-
 
 std::shared_ptr<const AudioClip> Sound(std::string_view name) {
   return Resources::Load<AudioClip>("Sounds/MicroGames/" + std::string(name));
@@ -75,6 +74,9 @@ void AddTennis(Object& tennis, MicroGamesUI& panel) {
   Object& court = tennis.Find("court");
   Object& ball = court.Find("ball");
   ball.Add<RigidBody>({.useGravity = false, .isKinematic = true});
+  // On the court's face, which is the court's own height, so that the eye can tell where the ball will land.
+  court.AddChild("ballShadow")
+      .Add<BlobShadow>({.caster = ball, .size = Vec2(0.14f), .restHeight = 0.045f, .fadeHeight = 0.8f});
   AsTrigger(court.Find("outNear"));
   AsTrigger(court.Find("outFar"));
   AddBounceZone(court);
