@@ -11,7 +11,6 @@
 #include "minigames/micro/micro_games_ui.h"
 #include "minigames/micro/shooter_input_controller.h"
 #include "minigames/micro/tennis_input_controller.h"
-
 #include "pet/needs/needs_manager.h"
 #include "pet/player_controller.h"
 #include "pet/rooms/wardrobe/wardrobe_item_meta_container.h"
