@@ -23,9 +23,9 @@ Readout AddScore(UiParent parent, const std::string& name, const std::string& fa
 
 /// Jumps whenever the score goes up.
 void Cheer(const Readout& readout, const Observable<int>& score) {
-  Animator& jump = AnimateUi(readout.pill, "blink");
+  Animator& jump = AnimateUi(readout.pill, "score_pop");
   score.Changed().Subscribe(jump, [&jump](int value) {
-    if (value > 0) jump.SetTrigger("Blink");
+    if (value > 0) jump.SetTrigger("Pop");
   });
 }
 

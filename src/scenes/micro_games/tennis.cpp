@@ -19,13 +19,12 @@
 namespace plumopal {
 namespace {
 
-/// Where the rackets play, in the court's space. A serve eases towards z 0.63, so a racket any further back would
-/// never meet it.
-constexpr float kRacketLine = 0.65f;
+// In the court's units, of 1.6 m: the rackets stand at z 0.5 and -0.5, and the ball's centre is 0.028 from its face.
+constexpr float kRacketLine = 0.5f;
+constexpr float kRacketHeight = 0.125f;
+constexpr float kBallRadius = 0.028f;
 /// The ball flies a little faster than the rules' own pace.
 constexpr float kBallSpeed = 1.4f;
-/// The mouse meets the ball with its strings only, which is about all that a ball it means to miss gets past.
-constexpr float kMouseStrings = 0.14f;
 
 std::shared_ptr<const AudioClip> Sound(std::string_view name) {
   return Resources::Load<AudioClip>("Sounds/MicroGames/" + std::string(name));
@@ -35,20 +34,6 @@ Collider& AsTrigger(Object& node) {
   Collider& collider = *node.Get<Collider>();
   collider.SetTrigger(true);
   return collider;
-}
-
-/// Moves a pose to the racket line, on its own side.
-Object& OnRacketLine(Object& anchor) {
-  Vec3 position = anchor.LocalPosition();
-  position.z = position.z > 0 ? kRacketLine : -kRacketLine;
-  anchor.SetLocalPosition(position);
-  return anchor;
-}
-
-Object& NarrowToStrings(Object& racket) {
-  auto& box = *racket.Get<BoxCollider>();
-  box.SetSize({kMouseStrings, box.Size().y, box.Size().z});
-  return racket;
 }
 
 /// A thin trigger on the court's face, which the ball touches where it bounces.
@@ -76,7 +61,7 @@ void AddTennis(Object& tennis, MicroGamesUI& panel) {
   ball.Add<RigidBody>({.useGravity = false, .isKinematic = true});
   // On the court's face, which is the court's own height, so that the eye can tell where the ball will land.
   court.AddChild("ballShadow")
-      .Add<BlobShadow>({.caster = ball, .size = Vec2(0.14f), .restHeight = 0.045f, .fadeHeight = 0.8f});
+      .Add<BlobShadow>({.caster = ball, .size = Vec2(0.08f), .restHeight = kBallRadius, .fadeHeight = 0.5f});
   AsTrigger(court.Find("outNear"));
   AsTrigger(court.Find("outFar"));
   AddBounceZone(court);
@@ -89,32 +74,32 @@ void AddTennis(Object& tennis, MicroGamesUI& panel) {
                  "swiping_hand");
   tennis.Add<TennisController>({
       .playerRacketObject = &AsTrigger(court.Find(TennisBall::kPlayerRacket)).Owner(),
-      .AIRacketObject = NarrowToStrings(AsTrigger(court.Find(TennisBall::kAIRacket)).Owner()),
+      .AIRacketObject = &AsTrigger(court.Find(TennisBall::kAIRacket)).Owner(),
       .ballObject = ball,
       .ballChildObj = ball.Find("ballBody"),
       .ballScript = ball.Add<TennisBall>(),
       .failCollider = court.Find("failCollider").Add<TennisFailCollider>(),
-      // Heights over the way to the receiving side, which is at 1: up from the racket, over the net, a bounce on the
-      // far side of the service line and up again to the other racket.
-      .ballYPosCurve = {Curve::Key{.at = -1, .value = 0.18f},
-                        {.at = -kRacketLine, .value = 0.2f},
-                        {.at = -0.1f, .value = 0.36f, .ease = Ease::Out},
-                        {.at = 0.35f, .value = 0.045f, .ease = Ease::In},
-                        {.at = kRacketLine, .value = 0.2f, .ease = Ease::Out},
-                        {.at = 1, .value = 0.26f, .ease = Ease::Out}},
+      // Heights over the way to the receiving side, which is at 1: up from the racket, over the net, a bounce beyond
+      // the service line and up again to the other racket.
+      .ballYPosCurve = {Curve::Key{.at = -1, .value = kRacketHeight},
+                        {.at = -kRacketLine, .value = kRacketHeight},
+                        {.at = -0.1f, .value = 0.22f, .ease = Ease::Out},
+                        {.at = 0.25f, .value = kBallRadius, .ease = Ease::In},
+                        {.at = kRacketLine, .value = kRacketHeight, .ease = Ease::Out},
+                        {.at = 1, .value = 0.17f, .ease = Ease::Out}},
       // A serve starts high over the net, and its return flies higher than the rally that follows.
-      .ballYPosFirstCurve = {Curve::Key{.at = -1, .value = 0.2f},
-                             {.at = -kRacketLine, .value = 0.22f},
-                             {.at = -0.15f, .value = 0.44f, .ease = Ease::Out},
-                             {.at = 0, .value = 0.44f},
-                             {.at = 0.35f, .value = 0.045f, .ease = Ease::In},
-                             {.at = 0.6f, .value = 0.22f, .ease = Ease::Out},
-                             {.at = 1, .value = 0.28f, .ease = Ease::Out}},
+      .ballYPosFirstCurve = {Curve::Key{.at = -1, .value = kRacketHeight},
+                             {.at = -kRacketLine, .value = 0.14f},
+                             {.at = -0.15f, .value = 0.27f, .ease = Ease::Out},
+                             {.at = 0, .value = 0.27f},
+                             {.at = 0.25f, .value = kBallRadius, .ease = Ease::In},
+                             {.at = kRacketLine, .value = 0.14f, .ease = Ease::Out},
+                             {.at = 1, .value = 0.18f, .ease = Ease::Out}},
       .microgamesUI = panel,
-      .playerRacketAnchor1 = OnRacketLine(court.Find("playerRacketAnchor1")),
-      .playerRacketAnchor2 = OnRacketLine(court.Find("playerRacketAnchor2")),
-      .AIRacketAnchor1 = OnRacketLine(court.Find("AIRacketAnchor1")),
-      .AIRacketAnchor2 = OnRacketLine(court.Find("AIRacketAnchor2")),
+      .playerRacketAnchor1 = court.Find("playerRacketAnchor1"),
+      .playerRacketAnchor2 = court.Find("playerRacketAnchor2"),
+      .AIRacketAnchor1 = court.Find("AIRacketAnchor1"),
+      .AIRacketAnchor2 = court.Find("AIRacketAnchor2"),
       .audioSource = SoundManager::AddEffectSource(tennis),
       .whistleSound = Sound("whistle"),
       .inputController = tennis.Add<TennisInputController>({}),
