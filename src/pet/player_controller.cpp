@@ -87,6 +87,8 @@ void PlayerController::OnCreate() {
 void PlayerController::OnStart() { _capsule->SetEnabled(!GameManager::IsCurrentScene(SceneName::LIVINGROOM)); }
 
 void PlayerController::OnFrame() {
+  // A game that has its attention puts boredom off.
+  if (_animator->GetBool(isDisabledAnimationsId)) _boredTime = BORED_TIME;
   if (!NeedsManager::CanBored()) return;
   _boredTime -= Time::Delta();
   if (_boredTime <= 0 && GameManager::MainTutorial().IsFinished()) React(boredId);

@@ -12,12 +12,15 @@
 #include "core/audio/sound_manager.h"
 #include "core/constants/scene_name.h"
 #include "core/ui/input_controller.h"
+#include "minigames/micro/micro_games_ui.h"
+#include "pet/player_controller.h"
 #include "pet/rooms/camera_controller.h"
 #include "pet/rooms/living_room/decorations.h"
 #include "pet/rooms/living_room/eraser.h"
 #include "pet/rooms/living_room/living_room_handler.h"
 #include "pet/speech_repeater.h"
 #include "scenes/kit/pointing_hand.h"
+#include "scenes/micro_games/micro_games.h"
 #include "scenes/pet.h"
 #include "scenes/room_parts.h"
 
@@ -105,6 +108,7 @@ void BuildLivingRoom(Object& scene) {
   AddHalloween(room, pet.animator);
   AddDecorations(room);
   room.Find("malbert").SetTag("malbertInputController");
+  SpeechRepeater& talkBack = AddTalkBack(pet);
 
   room.Add<LivingRoomHandler>({
       .kitchenDoor = HotSpot(room.Find("kitchenDoor")),
@@ -113,11 +117,16 @@ void BuildLivingRoom(Object& scene) {
       .sofa = HotSpot(room.Find("sofa")),
       .lamp = HotSpot(room.Find("lamp")),
       .console = HotSpot(room.Find("console")),
+      .slotMachine = HotSpot(room.Find("slotMachine")),
       .malbertInputController = HotSpot(room.Find("malbert")),
       .hand = AddPointingHand(room.Find("handAnchor")),
       .cameraController = camera,
+      .microgamesUI = AddMicroGames(scene, room, pet, talkBack, camera),
+      .plumo = pet.controller,
+      .plumoStandartPosition = room.Find("petAnchor"),
+      .plumoDisabledPosition = room.Find("petDisabledAnchor"),
       .plumoAnimator = pet.animator,
-      .speechRepeater = AddTalkBack(pet),
+      .speechRepeater = talkBack,
       .plumoTailFur = CopyMaterialBelow(pet.object, "TailFur"),
       .plumoTapZones = pet.tapZones,
       .plumoPaintInputController = AddPaintTap(room.Find("petAnchor")),

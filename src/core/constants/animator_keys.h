@@ -4,6 +4,8 @@
 namespace plumopal::AnimatorKeys {
 
 inline constexpr char isAnimatedId[] = "IsAnimated";
+/// The pet starts no performance of its own: a game has its attention.
+inline constexpr char isDisabledAnimationsId[] = "isDisabledAnimations";
 inline constexpr char isSittingId[] = "IsSitting";
 inline constexpr char isSleepId[] = "IsSleep";
 inline constexpr char isHeadMotionId[] = "IsHeadMotion";

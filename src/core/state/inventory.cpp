@@ -47,7 +47,7 @@ Inventory::Inventory(const MInventory& record)
 
 MInventory::MInventory(const Inventory& inventory)
     : food(inventory.Food.Items()),
-      appliedClothes(IdsOf(inventory.AppliedItems)),
+      appliedClothes(IdsOf(inventory.HeldOutfit.value_or(inventory.AppliedItems))),
       purchasedClothes(IdsOf(inventory.PurchasedItems)),
       cartoons(inventory.Cartoons.Items()),
       downloadedCartoons(inventory.DownloadedCartoons.begin(), inventory.DownloadedCartoons.end()),

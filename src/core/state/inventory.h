@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Inventory {
   // The clothes worn and the clothes owned, as records of the configuration. None is null.
   std::vector<const MWardrobeItem*> AppliedItems;
   std::vector<const MWardrobeItem*> PurchasedItems;
+  /// The player's own outfit while the pet wears a costume that the game lends it: what saves store as worn then.
+  std::optional<std::vector<const MWardrobeItem*>> HeldOutfit;
   /// In the order of the beds.
   std::vector<GardenbedConfig::AllParams> BedParams;
   GreenhouseParams GreenhousePar;

@@ -12,6 +12,7 @@
 #include "core/ui/input_controller.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "meta/warnings/warning_window.h"
+#include "minigames/micro/micro_games_ui.h"
 #include "pet/player_controller.h"
 #include "pet/rooms/camera_controller.h"
 #include "pet/rooms/living_room/eraser.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr Color kPaintedTail{1, 0, 0, 1};
 /// From the tap on the painting pet until its paint hits the screen.
 constexpr float kFlickSeconds = 0.6f;
+constexpr char kIdle[] = "idle";
 
 }  // namespace
 
@@ -33,9 +35,14 @@ LivingRoomHandler::LivingRoomHandler(Setup setup)
       _sofa(setup.sofa),
       _lamp(setup.lamp),
       _console(setup.console),
+      _slotMachine(setup.slotMachine),
       _malbertInputController(setup.malbertInputController),
       _hand(setup.hand),
       _cameraController(setup.cameraController),
+      _microgamesUI(setup.microgamesUI),
+      _plumo(setup.plumo),
+      _plumoStandartPosition(setup.plumoStandartPosition),
+      _plumoDisabledPosition(setup.plumoDisabledPosition),
       _plumoAnimator(setup.plumoAnimator),
       _speechRepeater(setup.speechRepeater),
       _plumoTailFur(std::move(setup.plumoTailFur)),
@@ -65,6 +72,7 @@ void LivingRoomHandler::AddListenersToInputControllers() {
   _hotSpots.push_back(_sofa->OnClick.Subscribe(GoToSleep));
   _hotSpots.push_back(_lamp->OnClick.Subscribe(GoToSleep));
   _hotSpots.push_back(_console->OnClick.Subscribe(GoToMinigames));
+  _hotSpots.push_back(_slotMachine->OnClick.Subscribe([this] { OpenMicroGames(); }));
 }
 
 void LivingRoomHandler::GoToMinigames() {
@@ -77,6 +85,37 @@ void LivingRoomHandler::GoToSleep() {
   } else {
     PlayerController::Instance().PlayNoWant();
   }
+}
+
+void LivingRoomHandler::OpenMicroGames() {
+  RemoveListenersFromInputControllers();
+  GameManager::HideMainUi();
+  _microgamesUI->Show();
+  _cameraController->BlockMove(true);
+  _microgamesUI->OnHide.SubscribeOnce(*this, [this] {
+    GameManager::ShowMainUi();
+    _cameraController->BlockMove(false);
+    AddListenersToInputControllers();
+  });
+}
+
+void LivingRoomHandler::OnMicrogamesActive(bool value, bool hidePlumo) {
+  for (const Ref<Collider>& zone : _plumoTapZones) zone->SetEnabled(!value);
+  _plumo->SetOnTapCooldown(value);
+  _plumoAnimator->Play(kIdle);
+  _plumoAnimator->ResetTrigger(AnimatorKeys::onTapId);
+  _plumoAnimator->SetBool(AnimatorKeys::isAnimatedId, value);
+  _plumoAnimator->SetBool(AnimatorKeys::isDisabledAnimationsId, value);
+  if (value) {
+    SoundManager::StopSfx();
+    if (!_isMicroGames && _speechRepeater) _prevSpeechState = _speechRepeater->IsEnabled();
+    if (_speechRepeater) _speechRepeater->SetEnabled(false);
+  } else if (_isMicroGames && _speechRepeater) {
+    _speechRepeater->SetEnabled(_prevSpeechState);
+  }
+  _isMicroGames = value;
+  _malbertInputController->Owner().SetActive(!value);
+  _plumo->Owner().SetPosition((hidePlumo ? _plumoDisabledPosition : _plumoStandartPosition)->Position());
 }
 
 void LivingRoomHandler::StartPlumoBrushAnimation() {

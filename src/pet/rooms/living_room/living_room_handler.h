@@ -15,9 +15,12 @@ class Collider;
 class Eraser;
 class InputController;
 class Material;
+class MicroGamesUI;
+class PlayerController;
 class SpeechRepeater;
 
-/// The hub of the house: its hot spots, and the painting that the pet makes at the easel.
+/// The hub of the house: its hot spots, the painting that the pet makes at the easel, and the panel of small games
+/// played in place, which the slot machine opens.
 class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
  public:
   struct Setup {
@@ -27,10 +30,16 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
     Ref<InputController> sofa;
     Ref<InputController> lamp;
     Ref<InputController> console;
+    Ref<InputController> slotMachine;
     Ref<InputController> malbertInputController;
     Ref<Object> hand;
     Ref<CameraController> cameraController;
+    Ref<MicroGamesUI> microgamesUI;
 
+    Ref<PlayerController> plumo;
+    /// Where the pet stands, and where it waits out of sight while a small game needs the room.
+    Ref<Object> plumoStandartPosition;
+    Ref<Object> plumoDisabledPosition;
     Ref<Animator> plumoAnimator;
     Ref<SpeechRepeater> speechRepeater;
     std::shared_ptr<Material> plumoTailFur;
@@ -46,6 +55,11 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
 
   void TurnOffHand() { _hand->SetActive(false); }
 
+  /// Enters the mode of the small games, with the pet on the rug or out of sight, or leaves it (`value` false).
+  /// Meanwhile the pet takes no taps and starts nothing of its own, the talk-back is silent and the easel is away.
+  /// Leaving gives back the talk-back as it was on entering.
+  void OnMicrogamesActive(bool value, bool hidePlumo);
+
  private:
   void OnCreate() override { BecomeInstance(); }
   void OnStart() override;
@@ -54,6 +68,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   void RemoveListenersFromInputControllers() { _hotSpots.clear(); }
   static void GoToMinigames();
   static void GoToSleep();
+  void OpenMicroGames();
 
   void StartPlumoBrushAnimation();
   void PlumoTapWhilePainting();
@@ -67,9 +82,14 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   Ref<InputController> _sofa;
   Ref<InputController> _lamp;
   Ref<InputController> _console;
+  Ref<InputController> _slotMachine;
   Ref<InputController> _malbertInputController;
   Ref<Object> _hand;
   Ref<CameraController> _cameraController;
+  Ref<MicroGamesUI> _microgamesUI;
+  Ref<PlayerController> _plumo;
+  Ref<Object> _plumoStandartPosition;
+  Ref<Object> _plumoDisabledPosition;
   Ref<Animator> _plumoAnimator;
   Ref<SpeechRepeater> _speechRepeater;  ///< Null once it has removed itself.
   std::shared_ptr<Material> _plumoTailFur;
@@ -81,6 +101,9 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
 
   std::vector<Subscription> _hotSpots;
   bool _isMalbert = false;
+  bool _isMicroGames = false;
+  /// Whether the talk-back ran before the small games.
+  bool _prevSpeechState = false;
 };
 
 }  // namespace plumopal

@@ -46,8 +46,13 @@ Event<>& OnItemChange() {
 }
 
 void DropUnpurchased() {
+  if (GameManager::Inventory().HeldOutfit) return;
   std::erase_if(Worn(), [](const MWardrobeItem* worn) { return !IsPurchased(*worn); });
 }
+
+void HoldOutfit() { GameManager::Inventory().HeldOutfit = Worn(); }
+
+void ReleaseOutfit() { GameManager::Inventory().HeldOutfit.reset(); }
 
 bool IsWorn(const MWardrobeItem& item) { return Lists(Worn(), item); }
 

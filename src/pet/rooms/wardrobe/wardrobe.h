@@ -15,8 +15,13 @@ void ClearItems();
 /// Raised by the two above.
 Event<>& OnItemChange();
 
-/// Takes off what was only being tried on. Raises nothing.
+/// Takes off what was only being tried on. Raises nothing. Nothing comes off while the outfit is held.
 void DropUnpurchased();
+
+/// Keeps the player's own outfit aside while the game dresses the pet in a costume for a show, bought or not:
+/// until `ReleaseOutfit`, saves store the held outfit as worn.
+void HoldOutfit();
+void ReleaseOutfit();
 
 bool IsWorn(const MWardrobeItem& item);
 bool IsPurchased(const MWardrobeItem& item);
