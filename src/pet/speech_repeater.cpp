@@ -131,7 +131,9 @@ void SpeechRepeater::StopAndPlay() {
   OnRepeat().Raise();
   _audioSource->SetClip(AudioClip::FromSamples("phrase", std::move(phrase), kSampleRate));
   _micCooldown = true;
-  _cooldownTimer = CallAfter(_audioSource->Clip()->Length() + kBufferSeconds, [this] { MicCooldownRelease(); });
+  // Until its voice has left the buffer too. The pitch makes it say the phrase faster than it was heard.
+  const float playback = _audioSource->Clip()->Length() / _audioSource->Pitch();
+  _cooldownTimer = CallAfter(playback + kBufferSeconds, [this] { MicCooldownRelease(); });
   _characterAnimator->SetBool(isTalkingId, true);
   _audioSource->Play();
   HushTheRoom();

@@ -76,5 +76,20 @@ TEST_F(ChildRoomJourney, OpensWhateverIsSaved) {
   }
 }
 
+TEST_F(ChildRoomJourney, TheDevelopmentToggleShowsEveryToyOrNoneUntilTheRoomOpensAgain) {
+  options.development = true;
+  LaunchAs({.level = 6});
+  ToysInventoryController::AddToy(CAR);
+  Enter();
+  EXPECT_EQ(ToysOnScreen(), Toys{CAR});
+  for (const std::size_t shown : {30u, 0u}) {
+    player->Tap("debugToggle");
+    EXPECT_EQ(ToysOnScreen().size(), shown);
+  }
+  Leave();
+  Enter();
+  EXPECT_EQ(ToysOnScreen(), Toys{CAR});
+}
+
 }  // namespace
 }  // namespace plumopal::test

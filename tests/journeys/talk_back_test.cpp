@@ -97,15 +97,18 @@ TEST_F(TalkBackJourney, APhraseComesBackWholeWhereverInTheBufferItStarts) {
   }
 }
 
-TEST_F(TalkBackJourney, EndlessTalkIsCutAtFifteenSecondsAndThePetThenRests) {
+TEST_F(TalkBackJourney, EndlessTalkIsCutAtFifteenSecondsAndThePetRestsASecondAfterSayingIt) {
   Visit();
   Say(Speech(40));
   WaitForPet("talk", 15.5);
   ASSERT_EQ(phrases.size(), 1);
   EXPECT_NEAR(static_cast<double>(phrases[0].size()) / kRate, 15.25, 0.05);
-  player->Wait(16);
+  // In its high voice it says the phrase in two thirds of the time.
+  WaitForPet("idle", 10.4);
+  player->Wait(0.9);
   EXPECT_FALSE(Plumo().Get<Animator>()->GetBool("IsListening"));
-  WaitForPet("listen", 5);
+  // Not much later, though a sigh of boredom may hold it up.
+  WaitForPet("listen", 1.5);
 }
 
 TEST_F(TalkBackJourney, AWhisperAKnockAndWordsToABusyOrSleepingPetAreNotRepeated) {

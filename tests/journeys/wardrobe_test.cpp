@@ -1,9 +1,15 @@
 #include "pet/rooms/wardrobe/wardrobe.h"
 
+#include <algorithm>
+#include <tuple>
+
+#include <fmt/core.h>
+
 #include "engine/render/rendering.h"
 #include "engine/scene/object.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
+#include "core/json/json.h"
 #include "core/model/game_model.h"
 #include "core/state/inventory.h"
 #include "core/state/profile.h"
@@ -24,8 +30,22 @@ Ids IdsOf(const std::vector<const MWardrobeItem*>& items) {
   return ids;
 }
 
+const MWardrobeItem& Item(std::string_view id) {
+  const auto& items = GameModel::Data().WardrobeItems;
+  return *std::ranges::find(items, id, &MWardrobeItem::Id);
+}
+
 Ids Worn() { return IdsOf(GameManager::Inventory().AppliedItems); }
 Ids Owned() { return IdsOf(GameManager::Inventory().PurchasedItems); }
+/// Row by row, from the top left.
+Ids InScreenOrder(Ids ids) {
+  std::ranges::sort(ids, {}, [](const std::string& id) {
+    const Vec2 card = drive::Locate(id + "/dressButton");
+    return std::tuple(-std::round(card.y), card.x);
+  });
+  return ids;
+}
+
 bool PetShowsClothes() { return PlayerController::Instance().Owner().GetInChildren<WardrobeItemMetaContainer>(); }
 
 /// Counts the teal in the band of the screen above the pet's eyes.
@@ -114,6 +134,58 @@ TEST_F(WardrobeJourney, AFullHatHidesThePlumeWhateverElseIsWorn) {
   Wardrobe::ClearItems();
   player->Wait(0.1);
   EXPECT_LT(underTheHat * 10, PlumePixels());
+}
+
+TEST_F(WardrobeJourney, EachCardShowsWhetherItsPieceIsWornOwnedOrLocked) {
+  struct Case {
+    const char* id;
+    bool isOwned;
+    bool isWorn;
+    const char* tag;
+  };
+  // The party hat is on sale from the start; the straw and chef hats wait for crops.
+  const Case kCases[] = {
+      {"strawHat", false, false, "wantWaitbutton"}, {"partyHat", false, false, "button"},
+      {"beanie", true, false, "nonActiveImage"},    {"chefHat", true, false, "nonActiveImage"},
+      {"partyHat", false, true, "button"},          {"beanie", true, true, "activeImage"},
+      {"strawHat", false, true, "wantWaitbutton"},
+  };
+  LaunchAs();
+  Enter();
+  Inventory& inventory = GameManager::Inventory();
+  for (const auto& [id, isOwned, isWorn, tag] : kCases) {
+    SCOPED_TRACE(fmt::format("{}{}{}", id, isOwned ? ", owned" : "", isWorn ? ", worn" : ""));
+    inventory.PurchasedItems.clear();
+    inventory.AppliedItems.clear();
+    if (isOwned) inventory.PurchasedItems.push_back(&Item(id));
+    if (isWorn) inventory.AppliedItems.push_back(&Item(id));
+    Tap({"Hats"});
+    for (const std::string shown : {"wantWaitbutton", "button", "nonActiveImage", "activeImage"}) {
+      EXPECT_EQ(drive::TryLocate(fmt::format("{}/{}", id, shown)).has_value(), shown == tag) << shown;
+    }
+    EXPECT_EQ(drive::TryLocate(fmt::format("{}/dressedFrame", id)).has_value(), isWorn);
+  }
+
+  // Owned first, and on sale before locked; each from the cheapest up, whatever the currency.
+  inventory.PurchasedItems = {&Item("chefHat"), &Item("beanie")};
+  Tap({"Hats"});
+  EXPECT_EQ(InScreenOrder({"chefHat", "flowerCrown", "partyHat", "strawHat", "beanie"}),
+            (Ids{"beanie", "chefHat", "partyHat", "flowerCrown", "strawHat"}));
+}
+
+TEST_F(WardrobeJourney, APieceWithoutAModelIsLeftOutAndTheOthersStillHideTheFur) {
+  const MWardrobeItem unmade(Json::Parse(
+      R"({"id": "unmadeCape", "category": "Special", "currency": "NORMAL", "price": 10, "premPrice": 1,
+          "event": ["none"], "slot": ["Neck"]})"));
+  LaunchAs();
+  Enter();
+  const int uncovered = PlumePixels();
+  GameManager::Inventory().AppliedItems.push_back(&unmade);
+  Wardrobe::ApplyItem(Item("beanie"));
+  player->Wait(0.1);
+  EXPECT_EQ(Worn(), (Ids{"unmadeCape", "beanie"}));
+  EXPECT_LT(PlumePixels() * 10, uncovered);
+  Wardrobe::ClearItems();
 }
 
 TEST_F(WardrobeJourney, EveryPieceHasAnIconAndFitsThePetsSkeleton) {

@@ -2,7 +2,7 @@
 import numpy as np
 
 from kit import outlines
-from kit.maths import around, mix, xyz
+from kit.maths import around, ease, mix, xyz
 from kit.shapes import blob, tube
 from models.clothes.garment import ARM_DIRECTION, ARM_LENGTH
 from models.pet.clay import TORSO
@@ -11,6 +11,9 @@ from models.pet.skeleton import ANKLE, HIP, SHOULDER
 # Layers, so that any trousers go under any top and any top under any neckwear.
 TROUSERS, TOP, NECKWEAR = 0.014, 0.03, 0.056
 CROTCH, WAIST, HEM, COLLAR, NECK = 0.088, 0.31, 0.27, 0.55, 0.64
+
+# Where the tail leaves the back, with room to sway: cloth ends below and above it, and gives way this far either side.
+TAIL_BELOW, TAIL_ABOVE, TAIL_GAP = 0.15, 0.37, np.radians(25)
 
 ARM_ALONG = (-0.3, -0.2, 0, 0.15, 0.3, 0.45, 0.6, 0.75, 0.88, 1, 1.11, 1.2, 1.26, 1.285)
 ARM_RADIUS = (0, 0.075, 0.108, 0.105, 0.097, 0.089, 0.084, 0.085, 0.092, 0.096, 0.088, 0.066, 0.036, 0)
@@ -21,12 +24,32 @@ def _lifted(points, lift):
 
 
 def girth(height, lift, n=32):
-    """The loop round the torso at a height, or a grid of loops for a column of heights."""
-    return _lifted(TORSO.surface(xyz(0, 0, height), xyz(np.cos(around(n)), np.sin(around(n)), 0)), lift)
+    """The loop round the torso at a height, or a grid of loops for a column of heights.
+
+    `n` is a count of evenly spaced angles, or the angles themselves; `height` may give one to each.
+    """
+    angles = around(n) if np.isscalar(n) else n
+    return _lifted(TORSO.surface(xyz(0, 0, height), xyz(np.cos(angles), np.sin(angles), 0)), lift)
 
 
-def bodice(bottom, top, lift, rings=10):
-    return girth(np.linspace(bottom, top, rings + 1)[:, None], lift)
+def off_the_back(angle):
+    """How far an angle round the torso is from the middle of the back, either way, in radians."""
+    return np.angle(np.exp(1j * (angle - np.pi / 2)))
+
+
+# Angles round the torso for a cut that gives way to the tail: those of `girth`, and three times as many at the back.
+ROUND_THE_TAIL = np.sort(np.r_[around(32)[abs(off_the_back(around(32))) > TAIL_GAP],
+                               np.pi / 2 + np.linspace(-TAIL_GAP, TAIL_GAP, 15)])
+
+
+def clear_of_tail(height, towards):
+    """The heights at `ROUND_THE_TAIL` of a hem that curves from `height` to `towards` in the middle of the back."""
+    return height + (towards - height) * ease(TAIL_GAP, TAIL_GAP * 0.35, abs(off_the_back(ROUND_THE_TAIL)))
+
+
+def bodice(bottoms, top, lift, rings=10):
+    """From a hem at `ROUND_THE_TAIL` up to `top`."""
+    return girth(np.linspace(bottoms, top, rings + 1), lift, ROUND_THE_TAIL)
 
 
 def on_front(x, z, lift):
@@ -49,8 +72,10 @@ def button(garment, x, z, colour, lift, radius=0.022):
 
 
 def top(garment, colours, trim, hem=HEM):
-    garment.stripes(bodice(hem, NECK, TOP), colours, 1 if len(colours) > 1 else 10)
-    garment.piping(girth(hem, TOP - 0.006), 0.018, trim)
+    """Its hem arches over the tail."""
+    hems = clear_of_tail(hem, TAIL_ABOVE)
+    garment.stripes(bodice(hems, NECK, TOP), colours, 1 if len(colours) > 1 else 10)
+    garment.piping(girth(hems, TOP - 0.006, ROUND_THE_TAIL), 0.018, trim)
     garment.hides.add("tummy")
 
 
@@ -77,9 +102,14 @@ def mitts(garment, colour, cuff):
     garment.hides.add("paws")
 
 
+def waistline(waist, lift):
+    """The top of trousers, which dips under the tail."""
+    return girth(clear_of_tail(waist, TAIL_BELOW), lift, ROUND_THE_TAIL)
+
+
 def trousers(garment, colour, cuff, waist=WAIST):
-    heights = CROTCH + (waist - CROTCH) * np.linspace(0, 1, 11)[:, None] ** 1.7
-    garment.add(girth(heights, TROUSERS), colour)
+    heights = CROTCH + (clear_of_tail(waist, TAIL_BELOW) - CROTCH) * np.linspace(0, 1, 11)[:, None] ** 1.7
+    garment.add(girth(heights, TROUSERS, ROUND_THE_TAIL), colour)
     legs = tube(mix(HIP, ANKLE, [0.62, 0.3, 0, -0.3]), [0.142, 0.158, 0.158, 0.09], 16, front=(0, 1, 0))
     for _ in garment.on_both("leg"):
         garment.add(legs, colour)
