@@ -75,15 +75,9 @@ void ShooterController::LoadBullet() {
 }
 
 void ShooterController::OnFrame() {
-  SwingGun();
+  _setup.gunObject->MoveBetween(*_setup.gunAnchor1, *_setup.gunAnchor2, _setup.inputController->GunXPosition());
   MoveTarget();
   FlyBullet();
-}
-
-void ShooterController::SwingGun() {
-  const float position = _setup.inputController->GunXPosition();
-  _setup.gunObject->SetRotation(Slerp(_setup.gunAnchor1->Rotation(), _setup.gunAnchor2->Rotation(), position));
-  _setup.gunObject->SetPosition(Lerp(_setup.gunAnchor1->Position(), _setup.gunAnchor2->Position(), position));
 }
 
 void ShooterController::MoveTarget() {

@@ -59,7 +59,6 @@ class ShooterController final : public Component {
   void OnStart() override;
   void OnFrame() override;
 
-  void SwingGun();
   void MoveTarget();
   void FlyBullet();
   bool IsBulletFlying() const { return _isBulletShoted && _bulletObject; }
