@@ -172,6 +172,10 @@ TEST_F(MicroGamesJourney, ADartAimedAtTheTargetSticksAndScoresAndOneAimedAwayIsG
   EXPECT_FALSE(Scene().TryFind("bullet"));
   player->Wait(0.2);
   EXPECT_TRUE(Scene().Find("gunObject").TryFind("bullet")) << "two seconds later";
+
+  player->Tap("prevButton");
+  player->Wait(0.1);
+  EXPECT_TRUE(Court().Find("mouse").Get<Animator>()->IsInState("ready")) << "the pet's hits were no points of tennis";
   EXPECT_THAT(log.Problems(), IsEmpty());
 }
 

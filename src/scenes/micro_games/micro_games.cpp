@@ -1,6 +1,8 @@
 #include "scenes/micro_games/micro_games.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/model/add_model.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 
 namespace plumopal {
@@ -26,6 +28,17 @@ MicroGamesUI& AddMicroGames(Object& scene, Object& room, const Pet& pet, SpeechR
   AddShooter(roots.shooter, panel);
   AddTennis(roots.tennis, panel);
   return panel;
+}
+
+std::shared_ptr<const AudioClip> MicroGameSound(std::string_view name) {
+  return Resources::Load<AudioClip>("Sounds/MicroGames/" + std::string(name));
+}
+
+void OnPoint(const Observable<int>& score, Component& reactor, std::function<void()> react) {
+  // Every change of game sets the scores to 0.
+  score.Changed().Subscribe(reactor, [&reactor, react = std::move(react)](int value) {
+    if (value > 0 && reactor.IsRunning()) react();
+  });
 }
 
 }  // namespace plumopal

@@ -4,7 +4,6 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
-#include "engine/resources/resources.h"
 #include "core/audio/sound_manager.h"
 #include "minigames/micro/micro_games_ui.h"
 #include "minigames/micro/shooter_controller.h"
@@ -22,10 +21,6 @@ constexpr float kDartScale = 1.5f;
 /// The cup's rim, where the dart's origin is.
 constexpr float kCupRadius = 0.032f * kDartScale;
 
-std::shared_ptr<const AudioClip> Sound(std::string_view name) {
-  return Resources::Load<AudioClip>("Sounds/MicroGames/" + std::string(name));
-}
-
 ShooterTargetCollider& AddZone(Object& node) {
   node.Get<Collider>()->SetTrigger(true);
   return node.Add<ShooterTargetCollider>();
@@ -38,7 +33,7 @@ void BuildDart(Object& dart) {
   dart.Add<SphereCollider>({.radius = kCupRadius});
 }
 
-/// Stars from the face of the target whenever the score goes up.
+/// Stars from the face of the target at each hit.
 void Sparkle(Object& target, const MicroGamesUI& panel) {
   Object& burst = target.AddChild("sparkles");
   burst.SetLocalPosition({0, 0, 0.05f});
@@ -53,9 +48,7 @@ void Sparkle(Object& target, const MicroGamesUI& panel) {
                                                      .spin = {-200, 200},
                                                      .size = {0.06f, 0.12f},
                                                      .colors = {Palette::kButter, Palette::kCream}});
-  panel.plumoScore.Changed().Subscribe(stars, [&stars](int score) {
-    if (score > 0) stars.Play();
-  });
+  OnPoint(panel.plumoScore, stars, [&stars] { stars.Play(); });
 }
 
 }  // namespace
@@ -89,8 +82,8 @@ void AddShooter(Object& shooter, MicroGamesUI& panel) {
       .inputController = shooter.Add<ShooterInputController>({}),
       .microgamesUI = panel,
       .audioSource = SoundManager::AddEffectSource(shooter),
-      .shootSound = Sound("shoot"),
-      .hitSound = Sound("hit"),
+      .shootSound = MicroGameSound("shoot"),
+      .hitSound = MicroGameSound("hit"),
   });
 }
 
