@@ -56,6 +56,8 @@ class ShooterController final : public Component {
 
  private:
   void OnEnable() override { Restart(); }
+  /// Nothing is loaded while the game is away; its next showing starts again anyway.
+  void OnDisable() override { _reload = {}; }
   void OnStart() override;
   void OnFrame() override;
 
