@@ -4,6 +4,9 @@
 #include "engine/model/add_model.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "engine/ui/widgets.h"
+#include "scenes/kit/pointing_hand.h"
+#include "scenes/kit/style.h"
 
 namespace plumopal {
 namespace {
@@ -32,6 +35,11 @@ MicroGamesUI& AddMicroGames(Object& scene, Object& room, const Pet& pet, SpeechR
 
 std::shared_ptr<const AudioClip> MicroGameSound(std::string_view name) {
   return Resources::Load<AudioClip>("Sounds/MicroGames/" + std::string(name));
+}
+
+void AddSwipeHint(Object& game, float height, std::string_view gesture) {
+  AddSwipingHand(AddPanel(AddCanvas(game, "controls", SortOrder::kHints), "hint", Along(Anchor::Bottom, height)),
+                 gesture);
 }
 
 void OnPoint(const Observable<int>& score, Component& reactor, std::function<void()> react) {

@@ -39,6 +39,9 @@ void AddGuitar(Object& guitar, const Pet& pet, SpeechRepeater& talkBack);
 
 /// Sounds/MicroGames/`name`.
 std::shared_ptr<const AudioClip> MicroGameSound(std::string_view name);
+/// A hand in a strip along the bottom of the screen, `height` high, that shows the game's swipe until the first touch
+/// of each showing. `gesture` is its animation.
+void AddSwipeHint(Object& game, float height, std::string_view gesture);
 /// Calls `react` at each point of `score`, the panel's, while `reactor` runs. The panel's scores are the shown game's,
 /// so a game that is away neither reacts nor keeps a reaction for its next showing.
 void OnPoint(const Observable<int>& score, Component& reactor, std::function<void()> react);

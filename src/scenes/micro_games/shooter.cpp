@@ -9,7 +9,6 @@
 #include "minigames/micro/shooter_controller.h"
 #include "minigames/micro/shooter_input_controller.h"
 #include "minigames/micro/shooter_target_collider.h"
-#include "scenes/kit/pointing_hand.h"
 #include "scenes/kit/style.h"
 #include "scenes/micro_games/micro_games.h"
 
@@ -57,8 +56,7 @@ void AddShooter(Object& shooter, MicroGamesUI& panel) {
   Object& target = shooter.Find("targetObject");
   Object& gun = shooter.Find("gunObject");
   Sparkle(target, panel);
-  AddSwipingHand(AddPanel(AddCanvas(shooter, "controls", SortOrder::kHints), "hint", Along(Anchor::Bottom, 300)),
-                 "aiming_hand");
+  AddSwipeHint(shooter, 300, "aiming_hand");
   shooter.Add<ShooterController>({
       // Rises over the first half of the flight and dips a little before the target, so that it hits where it aims.
       .bulletPosCurve = {{.at = 0.4f, .value = 0},

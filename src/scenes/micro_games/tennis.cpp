@@ -11,8 +11,6 @@
 #include "minigames/micro/tennis_controller.h"
 #include "minigames/micro/tennis_fail_collider.h"
 #include "minigames/micro/tennis_input_controller.h"
-#include "scenes/kit/pointing_hand.h"
-#include "scenes/kit/style.h"
 #include "scenes/micro_games/micro_games.h"
 
 namespace plumopal {
@@ -61,8 +59,7 @@ void AddTennis(Object& tennis, MicroGamesUI& panel) {
       .audio = {MicroGameSound("bounce_1"), MicroGameSound("bounce_2"), MicroGameSound("bounce_3")},
   });
   AddMouseMoods(court.Find("mouse"), panel);
-  AddSwipingHand(AddPanel(AddCanvas(tennis, "controls", SortOrder::kHints), "hint", Along(Anchor::Bottom, 380)),
-                 "swiping_hand");
+  AddSwipeHint(tennis, 380, "swiping_hand");
   tennis.Add<TennisController>({
       .playerRacketObject = &AsTrigger(court.Find(TennisBall::kPlayerRacket)).Owner(),
       .AIRacketObject = &AsTrigger(court.Find(TennisBall::kAIRacket)).Owner(),
