@@ -141,6 +141,27 @@ TEST_F(MicroGamesJourney, TheSlotMachineOpensTennisAndClosingGivesTheRoomBack) {
   EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
+TEST_F(MicroGamesJourney, JoyComesFromPlayingNotFromEnteringTheRoomAndNoPerformanceWaitsForTheClose) {
+  LaunchAs({.needs = {{ENeedType::JOY, 50}}});
+  const auto joy = [] { return NeedsManager::Joy().Level.Value(); };
+  const float before = joy();
+  EXPECT_LE(before, 50) << "the panel lays its games out as the room opens, and gives nothing for it";
+  OpenPanel();
+  EXPECT_GE(joy(), before + 9) << "the first showing of tennis";
+  int onShow = 0;
+  const Subscription shows = Panel().OnShow.Subscribe([&onShow] { ++onShow; });
+  Panel().Show();
+  EXPECT_EQ(onShow, 0) << "already open";
+
+  // That joy asked the pet for a performance, which must not wait for the panel to close.
+  player->Tap("closeButton");
+  for (int frame = 0; frame < 120; ++frame) {
+    player->RunFrame();
+    ASSERT_FALSE(PetIs("play")) << frame;
+  }
+  EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
 TEST_F(MicroGamesJourney, TheRacketFollowsASwipeToWinAPointAndMissesWhenLeftAlone) {
   Visit();
   OpenPanel();
@@ -172,6 +193,10 @@ TEST_F(MicroGamesJourney, ADartAimedAtTheTargetSticksAndScoresAndOneAimedAwayIsG
   EXPECT_FALSE(Scene().TryFind("bullet"));
   player->Wait(0.2);
   EXPECT_TRUE(Scene().Find("gunObject").TryFind("bullet")) << "two seconds later";
+
+  player->Tap("prevButton");
+  player->Wait(0.1);
+  EXPECT_TRUE(Court().Find("mouse").Get<Animator>()->IsInState("ready")) << "the pet's hits were no points of tennis";
   EXPECT_THAT(log.Problems(), IsEmpty());
 }
 

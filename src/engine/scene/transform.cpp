@@ -34,6 +34,11 @@ void Transform::MoveTo(const Transform& other) {
   SetRotation(other.Rotation());
 }
 
+void Transform::MoveBetween(const Transform& from, const Transform& to, float weight) {
+  SetPosition(Lerp(from.Position(), to.Position(), weight));
+  SetRotation(Slerp(from.Rotation(), to.Rotation(), weight));
+}
+
 const Mat4& Transform::WorldMatrix() const {
   const Mat4* parentMatrix = _parent ? &_parent->WorldMatrix() : nullptr;
   const std::uint32_t parentVersion = _parent ? _parent->_version : 0;

@@ -24,6 +24,9 @@ class Transform {
   void SetRotation(const Quat& rotation);
   /// Takes the other's world position and rotation.
   void MoveTo(const Transform& other);
+  /// Takes the world position and rotation that lie `weight` of the way from the one's to the other's. The weight is
+  /// clamped to 0..1.
+  void MoveBetween(const Transform& from, const Transform& to, float weight);
 
   Vec3 Right() const { return Rotation() * kRight; }
   Vec3 Up() const { return Rotation() * kUp; }

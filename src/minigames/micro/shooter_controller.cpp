@@ -36,6 +36,14 @@ void SetLocalX(Object& object, float x) {
   object.SetLocalPosition(position);
 }
 
+/// Out of the zones' way at once: until the end of the frame they would still meet it, and a dart stuck in the target
+/// would score again as the game is shown once more.
+void Discard(const Ref<Object>& dart) {
+  if (!dart) return;
+  dart->SetActive(false);
+  dart->Destroy();
+}
+
 }  // namespace
 
 void ShooterController::OnStart() {
@@ -61,9 +69,8 @@ void ShooterController::Restart() {
   _isBulletShoted = false;
   _shooterScore.Set(0);
   _reload = {};
-  for (const Ref<Object>& bullet : {_lastBulletObj, _bulletObject}) {
-    if (bullet) bullet->Destroy();
-  }
+  Discard(_lastBulletObj);
+  Discard(_bulletObject);
   LoadBullet();
 }
 
@@ -75,15 +82,9 @@ void ShooterController::LoadBullet() {
 }
 
 void ShooterController::OnFrame() {
-  SwingGun();
+  _setup.gunObject->MoveBetween(*_setup.gunAnchor1, *_setup.gunAnchor2, _setup.inputController->GunXPosition());
   MoveTarget();
   FlyBullet();
-}
-
-void ShooterController::SwingGun() {
-  const float position = _setup.inputController->GunXPosition();
-  _setup.gunObject->SetRotation(Slerp(_setup.gunAnchor1->Rotation(), _setup.gunAnchor2->Rotation(), position));
-  _setup.gunObject->SetPosition(Lerp(_setup.gunAnchor1->Position(), _setup.gunAnchor2->Position(), position));
 }
 
 void ShooterController::MoveTarget() {
@@ -112,7 +113,7 @@ void ShooterController::FlyBullet() {
 
 void ShooterController::Shoot() {
   if (IsBulletFlying() || !_isBulletLoaded) return;
-  if (_lastBulletObj) _lastBulletObj->Destroy();
+  Discard(_lastBulletObj);
   _setup.audioSource->PlayOneShot(_setup.shootSound);
   _bulletTargetPosition = _setup.aimAnchor->Position();
   _bulletObject->SetParent(Owner());
@@ -141,7 +142,7 @@ void ShooterController::FailColliderHitted() {
   if (!IsBulletFlying()) return;
   _isBulletShoted = false;
   _lastBulletObj = _bulletObject;
-  _lastBulletObj->Destroy();
+  Discard(_lastBulletObj);
   ReloadSoon();
 }
 

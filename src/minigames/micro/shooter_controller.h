@@ -56,10 +56,11 @@ class ShooterController final : public Component {
 
  private:
   void OnEnable() override { Restart(); }
+  /// Nothing is loaded while the game is away; its next showing starts again anyway.
+  void OnDisable() override { _reload = {}; }
   void OnStart() override;
   void OnFrame() override;
 
-  void SwingGun();
   void MoveTarget();
   void FlyBullet();
   bool IsBulletFlying() const { return _isBulletShoted && _bulletObject; }

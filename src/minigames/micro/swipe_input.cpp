@@ -23,15 +23,15 @@ InputState ReadTouch(Vec2 lastPosition) {
 void SwipeInput::OnFrame() {
   const Vec2 screen = Application::ScreenSize();
   _moveCoefficient = _moveCoefficientCorrection * (1 - screen.y / screen.x + 1);
-  const bool isTouching = Input::PointerHeld() || Input::PointerReleased();
-  if (Ui::IsClicked() || !isTouching) return;
-  HandleInput(ReadTouch(_lastTapCursorPos), Input::PointerPosition());
+  if (!Input::PointerHeld() && !Input::PointerReleased()) return;
+  // The finger is followed over the interface too, so that one that comes off it moves the value from there.
+  HandleInput(ReadTouch(_lastTapCursorPos), Input::PointerPosition(), !Ui::IsClicked());
 }
 
-void SwipeInput::HandleInput(InputState state, Vec2 point) {
+void SwipeInput::HandleInput(InputState state, Vec2 point, bool moves) {
   const float width = Application::ScreenSize().x;
   if (state == InputState::START) _tapPressPoint = point;
-  if (state == InputState::MOVE && std::abs(point.x - _tapPressPoint.x) > _tapLagDistance) {
+  if (moves && state == InputState::MOVE && std::abs(point.x - _tapPressPoint.x) > _tapLagDistance) {
     SetValue(_value + _moveCoefficient * (point.x / width - _lastTapCursorPos.x / width));
   }
   _lastTapCursorPos = point;

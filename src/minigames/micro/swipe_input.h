@@ -8,7 +8,7 @@ namespace plumopal {
 /// Turns sideways swipes of one finger into a value from 0 to 1, which starts in the middle each time it is enabled.
 /// The value follows the finger only once it is more than a few pixels from where it went down, so that a tap moves
 /// nothing; a swipe across the whole screen covers a little more than the whole range, and more on a wide screen.
-/// A finger on the interface moves nothing.
+/// A finger on the interface moves nothing; one that comes off it moves the value from there on.
 class SwipeInput : public Component {
  public:
   enum class InputState { START, MOVE, END, NONE };
@@ -30,7 +30,8 @@ class SwipeInput : public Component {
   void OnFrame() override;
 
  private:
-  void HandleInput(InputState state, Vec2 point);
+  /// `moves` is false while the finger is on the interface.
+  void HandleInput(InputState state, Vec2 point, bool moves);
 
   float _moveCoefficientCorrection;
   float _tapLagDistance;

@@ -32,11 +32,6 @@ constexpr int kLastScore = 98;
 constexpr int kJoyScore = 7;
 constexpr float kJoy = 10;
 
-void PlaceBetween(Object& racket, const Object& anchor1, const Object& anchor2, float position) {
-  racket.SetRotation(Slerp(anchor1.Rotation(), anchor2.Rotation(), position));
-  racket.SetPosition(Lerp(anchor1.Position(), anchor2.Position(), position));
-}
-
 }  // namespace
 
 void TennisController::OnStart() {
@@ -85,11 +80,11 @@ void TennisController::OnFrame() {
 }
 
 void TennisController::UpdatePlayerRacket(float position) {
-  PlaceBetween(*_setup.playerRacketObject, *_setup.playerRacketAnchor1, *_setup.playerRacketAnchor2, Clamp01(position));
+  _setup.playerRacketObject->MoveBetween(*_setup.playerRacketAnchor1, *_setup.playerRacketAnchor2, position);
 }
 
 void TennisController::SetAIRacketPos(float position) {
-  PlaceBetween(*_setup.AIRacketObject, *_setup.AIRacketAnchor1, *_setup.AIRacketAnchor2, Clamp01(position));
+  _setup.AIRacketObject->MoveBetween(*_setup.AIRacketAnchor1, *_setup.AIRacketAnchor2, position);
 }
 
 void TennisController::UpdateBallPosition() {

@@ -52,6 +52,7 @@ class TennisController final : public Component {
   void Restart();
   /// A serve from the middle, towards the side that lost the last point.
   void ResetPositions();
+  /// Puts a racket at `position` of its way, from 0 at its first anchor to 1 at its second, clamped.
   void UpdatePlayerRacket(float position);
   void SetAIRacketPos(float position);
   void UpdateBallPosition();

@@ -1,7 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/resources/resources.h"
 #include "engine/ui/widgets.h"
 #include "core/audio/sound_manager.h"
 #include "minigames/micro/rock_controller.h"
@@ -16,7 +15,7 @@ void AddGuitar(Object& guitar, const Pet& pet, SpeechRepeater& talkBack) {
   guitar.SetName("guitar");
   std::vector<std::shared_ptr<const AudioClip>> riffs;
   for (int riff = 1; riff <= 4; ++riff) {
-    riffs.push_back(Resources::Load<AudioClip>("Sounds/MicroGames/riff_" + std::to_string(riff)));
+    riffs.push_back(MicroGameSound("riff_" + std::to_string(riff)));
   }
   RockController& rock = guitar.Add<RockController>({
       .plumoAnimator = pet.animator,

@@ -1,7 +1,12 @@
 #include "scenes/micro_games/micro_games.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/model/add_model.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "engine/ui/widgets.h"
+#include "scenes/kit/pointing_hand.h"
+#include "scenes/kit/style.h"
 
 namespace plumopal {
 namespace {
@@ -26,6 +31,22 @@ MicroGamesUI& AddMicroGames(Object& scene, Object& room, const Pet& pet, SpeechR
   AddShooter(roots.shooter, panel);
   AddTennis(roots.tennis, panel);
   return panel;
+}
+
+std::shared_ptr<const AudioClip> MicroGameSound(std::string_view name) {
+  return Resources::Load<AudioClip>("Sounds/MicroGames/" + std::string(name));
+}
+
+void AddSwipeHint(Object& game, float height, std::string_view gesture) {
+  AddSwipingHand(AddPanel(AddCanvas(game, "controls", SortOrder::kHints), "hint", Along(Anchor::Bottom, height)),
+                 gesture);
+}
+
+void OnPoint(const Observable<int>& score, Component& reactor, std::function<void()> react) {
+  // Every change of game sets the scores to 0.
+  score.Changed().Subscribe(reactor, [&reactor, react = std::move(react)](int value) {
+    if (value > 0 && reactor.IsRunning()) react();
+  });
 }
 
 }  // namespace plumopal

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/reactive/observable.h"
+
 namespace plumopal {
 
+class AudioClip;
 class CameraController;
+class Component;
 class MicroGamesUI;
 class Object;
 class SpeechRepeater;
@@ -26,5 +34,16 @@ MicroGamesUI& AddPanel(Object& scene, const MicroGameRoots& roots, Object& room,
 void AddShooter(Object& shooter, MicroGamesUI& panel);
 void AddTennis(Object& tennis, MicroGamesUI& panel);
 void AddGuitar(Object& guitar, const Pet& pet, SpeechRepeater& talkBack);
+
+// What the parts share.
+
+/// Sounds/MicroGames/`name`.
+std::shared_ptr<const AudioClip> MicroGameSound(std::string_view name);
+/// A hand in a strip along the bottom of the screen, `height` high, that shows the game's swipe until the first touch
+/// of each showing. `gesture` is its animation.
+void AddSwipeHint(Object& game, float height, std::string_view gesture);
+/// Calls `react` at each point of `score`, the panel's, while `reactor` runs. The panel's scores are the shown game's,
+/// so a game that is away neither reacts nor keeps a reaction for its next showing.
+void OnPoint(const Observable<int>& score, Component& reactor, std::function<void()> react);
 
 }  // namespace plumopal

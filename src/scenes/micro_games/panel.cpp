@@ -21,12 +21,10 @@ Readout AddScore(UiParent parent, const std::string& name, const std::string& fa
   return AddReadout(place, name, "MicroGames/Icons/" + face, kScore);
 }
 
-/// Jumps whenever the score goes up.
+/// Jumps at each point.
 void Cheer(const Readout& readout, const Observable<int>& score) {
   Animator& jump = AnimateUi(readout.pill, "score_pop");
-  score.Changed().Subscribe(jump, [&jump](int value) {
-    if (value > 0) jump.SetTrigger("Pop");
-  });
+  OnPoint(score, jump, [&jump] { jump.SetTrigger("Pop"); });
 }
 
 Button& AddArrow(UiParent parent, std::string name, float side) {

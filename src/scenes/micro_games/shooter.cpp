@@ -4,13 +4,11 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
-#include "engine/resources/resources.h"
 #include "core/audio/sound_manager.h"
 #include "minigames/micro/micro_games_ui.h"
 #include "minigames/micro/shooter_controller.h"
 #include "minigames/micro/shooter_input_controller.h"
 #include "minigames/micro/shooter_target_collider.h"
-#include "scenes/kit/pointing_hand.h"
 #include "scenes/kit/style.h"
 #include "scenes/micro_games/micro_games.h"
 
@@ -21,10 +19,6 @@ namespace {
 constexpr float kDartScale = 1.5f;
 /// The cup's rim, where the dart's origin is.
 constexpr float kCupRadius = 0.032f * kDartScale;
-
-std::shared_ptr<const AudioClip> Sound(std::string_view name) {
-  return Resources::Load<AudioClip>("Sounds/MicroGames/" + std::string(name));
-}
 
 ShooterTargetCollider& AddZone(Object& node) {
   node.Get<Collider>()->SetTrigger(true);
@@ -38,7 +32,7 @@ void BuildDart(Object& dart) {
   dart.Add<SphereCollider>({.radius = kCupRadius});
 }
 
-/// Stars from the face of the target whenever the score goes up.
+/// Stars from the face of the target at each hit.
 void Sparkle(Object& target, const MicroGamesUI& panel) {
   Object& burst = target.AddChild("sparkles");
   burst.SetLocalPosition({0, 0, 0.05f});
@@ -53,9 +47,7 @@ void Sparkle(Object& target, const MicroGamesUI& panel) {
                                                      .spin = {-200, 200},
                                                      .size = {0.06f, 0.12f},
                                                      .colors = {Palette::kButter, Palette::kCream}});
-  panel.plumoScore.Changed().Subscribe(stars, [&stars](int score) {
-    if (score > 0) stars.Play();
-  });
+  OnPoint(panel.plumoScore, stars, [&stars] { stars.Play(); });
 }
 
 }  // namespace
@@ -64,8 +56,7 @@ void AddShooter(Object& shooter, MicroGamesUI& panel) {
   Object& target = shooter.Find("targetObject");
   Object& gun = shooter.Find("gunObject");
   Sparkle(target, panel);
-  AddSwipingHand(AddPanel(AddCanvas(shooter, "controls", SortOrder::kHints), "hint", Along(Anchor::Bottom, 300)),
-                 "aiming_hand");
+  AddSwipeHint(shooter, 300, "aiming_hand");
   shooter.Add<ShooterController>({
       // Rises over the first half of the flight and dips a little before the target, so that it hits where it aims.
       .bulletPosCurve = {{.at = 0.4f, .value = 0},
@@ -89,8 +80,8 @@ void AddShooter(Object& shooter, MicroGamesUI& panel) {
       .inputController = shooter.Add<ShooterInputController>({}),
       .microgamesUI = panel,
       .audioSource = SoundManager::AddEffectSource(shooter),
-      .shootSound = Sound("shoot"),
-      .hitSound = Sound("hit"),
+      .shootSound = MicroGameSound("shoot"),
+      .hitSound = MicroGameSound("hit"),
   });
 }
 

@@ -4,7 +4,6 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/blob_shadow.h"
-#include "engine/resources/resources.h"
 #include "core/audio/sound_manager.h"
 #include "minigames/micro/micro_games_ui.h"
 #include "minigames/micro/tennis_audio.h"
@@ -12,8 +11,6 @@
 #include "minigames/micro/tennis_controller.h"
 #include "minigames/micro/tennis_fail_collider.h"
 #include "minigames/micro/tennis_input_controller.h"
-#include "scenes/kit/pointing_hand.h"
-#include "scenes/kit/style.h"
 #include "scenes/micro_games/micro_games.h"
 
 namespace plumopal {
@@ -25,10 +22,6 @@ constexpr float kRacketHeight = 0.125f;
 constexpr float kBallRadius = 0.028f;
 /// The ball flies a little faster than the rules' own pace.
 constexpr float kBallSpeed = 1.4f;
-
-std::shared_ptr<const AudioClip> Sound(std::string_view name) {
-  return Resources::Load<AudioClip>("Sounds/MicroGames/" + std::string(name));
-}
 
 Collider& AsTrigger(Object& node) {
   Collider& collider = *node.Get<Collider>();
@@ -45,12 +38,8 @@ void AddBounceZone(Object& court) {
 /// The mouse hops up at its own points and droops at the pet's.
 void AddMouseMoods(Object& mouse, const MicroGamesUI& panel) {
   Animator& moods = Animate(mouse, "Animators/MicroGames/mouse");
-  panel.mouseScore.Changed().Subscribe(moods, [&moods](int score) {
-    if (score > 0) moods.SetTrigger("Cheer");
-  });
-  panel.plumoScore.Changed().Subscribe(moods, [&moods](int score) {
-    if (score > 0) moods.SetTrigger("Droop");
-  });
+  OnPoint(panel.mouseScore, moods, [&moods] { moods.SetTrigger("Cheer"); });
+  OnPoint(panel.plumoScore, moods, [&moods] { moods.SetTrigger("Droop"); });
 }
 
 }  // namespace
@@ -67,11 +56,10 @@ void AddTennis(Object& tennis, MicroGamesUI& panel) {
   AddBounceZone(court);
   ball.Add<TennisAudio>({
       .audioSource = SoundManager::AddEffectSource(ball),
-      .audio = {Sound("bounce_1"), Sound("bounce_2"), Sound("bounce_3")},
+      .audio = {MicroGameSound("bounce_1"), MicroGameSound("bounce_2"), MicroGameSound("bounce_3")},
   });
   AddMouseMoods(court.Find("mouse"), panel);
-  AddSwipingHand(AddPanel(AddCanvas(tennis, "controls", SortOrder::kHints), "hint", Along(Anchor::Bottom, 380)),
-                 "swiping_hand");
+  AddSwipeHint(tennis, 380, "swiping_hand");
   tennis.Add<TennisController>({
       .playerRacketObject = &AsTrigger(court.Find(TennisBall::kPlayerRacket)).Owner(),
       .AIRacketObject = &AsTrigger(court.Find(TennisBall::kAIRacket)).Owner(),
@@ -101,7 +89,7 @@ void AddTennis(Object& tennis, MicroGamesUI& panel) {
       .AIRacketAnchor1 = court.Find("AIRacketAnchor1"),
       .AIRacketAnchor2 = court.Find("AIRacketAnchor2"),
       .audioSource = SoundManager::AddEffectSource(tennis),
-      .whistleSound = Sound("whistle"),
+      .whistleSound = MicroGameSound("whistle"),
       .inputController = tennis.Add<TennisInputController>({}),
       .ballSpeedMultiplier = kBallSpeed,
   });

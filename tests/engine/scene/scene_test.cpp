@@ -154,5 +154,27 @@ TEST_F(SceneTest, ChildrenFollowTheirParentsAndKeepTheirPlaceWhenAdopted) {
   EXPECT_THROW(arm.SetParent(arm.Find("elbow")), std::invalid_argument);
 }
 
+TEST_F(SceneTest, AnObjectMovesBetweenTwoPosesInTheWorldWhateverItsParent) {
+  Object& from = Scene().AddChild("from");
+  Object& to = Scene().AddChild("shelf").AddChild("to");
+  to.Parent()->SetLocalPosition({2, 0, 0});
+  to.SetLocalPosition({2, 0, 0});
+  to.SetLocalRotation(FromEuler({0, 90, 0}));
+  Object& mover = Scene().AddChild("turned");
+  mover.SetLocalRotation(FromEuler({0, -90, 0}));
+  mover.SetLocalScale(Vec3(3));
+  Object& hand = mover.AddChild("hand");
+  struct Case {
+    float weight;
+    float x;
+    float yaw;
+  };
+  for (const auto& [weight, x, yaw] : {Case{0, 0, 0}, Case{0.25f, 1, 22.5f}, Case{1, 4, 90}, Case{1.5f, 4, 90}}) {
+    hand.MoveBetween(from, to, weight);
+    EXPECT_LT(glm::distance(hand.Position(), Vec3(x, 0, 0)), 1e-5f) << weight;
+    EXPECT_NEAR(ToEuler(hand.Rotation()).y, yaw, 1e-3f) << weight;
+  }
+}
+
 }  // namespace
 }  // namespace plumopal::test

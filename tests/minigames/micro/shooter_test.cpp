@@ -110,6 +110,21 @@ TEST_F(ShooterTest, ADartSticksWhereItHitsAndScoresForEveryZoneItMeets) {
   EXPECT_FALSE(IsStuck());
 }
 
+TEST_F(ShooterTest, AwayItLoadsNothingAndBackItStartsWithOneDartAndTheStuckOneScoresNoMore) {
+  blaster->SetGunXPosition(0);
+  Fire();
+  ASSERT_TRUE(RunUntil([this] { return IsStuck(); }));
+  Scene().Find("shooter").SetActive(false);
+  RunSeconds(2.5);
+  EXPECT_FALSE(IsLoaded()) << "the reload went with the game";
+
+  Scene().Find("shooter").SetActive(true);
+  RunFrames();
+  EXPECT_EQ(Scene().FindAll("bullet").size(), 1);
+  EXPECT_TRUE(IsLoaded());
+  EXPECT_EQ(Score(), 0) << "the dart in the bullseye was gone before the zones could meet it again";
+}
+
 TEST_F(ShooterTest, AMissScoresNothingAndIsGone) {
   blaster->SetGunXPosition(1);
   Fire();

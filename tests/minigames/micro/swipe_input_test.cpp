@@ -78,6 +78,11 @@ TEST_F(SwipeInputTest, AFingerOnTheInterfaceMovesNothingButItsLiftStillFires) {
   Swipe({800, 1000});
   EXPECT_GT(blaster.GunXPosition(), 0.5f);
   EXPECT_EQ(shots, 2);
+
+  // Only the way beyond the interface counts, and not the way from where the last swipe ended.
+  const float before = blaster.GunXPosition();
+  Swipe({600, 630, 700});
+  EXPECT_NEAR(blaster.GunXPosition(), before + 1.1f * (2 - 0.5625f) * 70 / 1280, 1e-5f);
 }
 
 TEST_F(SwipeInputTest, TheLiftOfTheTapThatShowedTheBlasterFiresNothing) {
