@@ -49,7 +49,7 @@ constexpr std::array<TapReport, 4> kTapReports{{
 }  // namespace
 
 PlayerController::PlayerController(const Setup& setup)
-    : _animator(setup.animator), _eyesPos(setup.eyesPos), _capsule(setup.capsule), _coats(setup.coats) {}
+    : _animator(setup.animator), _eyesPos(setup.eyesPos), _capsule(setup.capsule), _outfit(setup.outfit) {}
 
 bool PlayerController::CanSleep() { return NeedsManager::Tiredness().Level.Value() < ANeed::MaxLevel; }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/singleton.h"
@@ -12,11 +10,7 @@ namespace plumopal {
 
 class Animator;
 class Collider;
-class Material;
-class MWardrobeItem;
-class RenderTexture;
-class Texture;
-class WardrobeItemMetaContainer;
+class Outfit;
 enum class EMainTutorial : std::uint8_t;
 
 /// The pet of the current room: turns its needs, the player's taps and boredom into performances.
@@ -27,8 +21,7 @@ class PlayerController final : public Singleton<PlayerController> {
     Ref<Object> eyesPos;
     /// Catches the taps between the body's zones, outside the living room.
     Ref<Collider> capsule;
-    /// The materials that clothes hide where they cover them.
-    std::vector<std::shared_ptr<Material>> coats;
+    Ref<Outfit> outfit;
   };
 
   explicit PlayerController(const Setup& setup);
@@ -67,8 +60,6 @@ class PlayerController final : public Singleton<PlayerController> {
   bool NeedWakeup = true;
 
  private:
-  using Masks = std::vector<std::shared_ptr<const Texture>>;
-
   static constexpr float BORED_TIME = 25;
 
   void OnCreate() override;
@@ -95,15 +86,11 @@ class PlayerController final : public Singleton<PlayerController> {
 
   /// Dresses it in the worn items. One that has no model is left out.
   void BuildCharacter();
-  void PutOn(const MWardrobeItem& item);
-  void CombineClothMask(const Masks& masks);
 
   Ref<Animator> _animator;
   Ref<Object> _eyesPos;
   Ref<Collider> _capsule;
-  std::vector<std::shared_ptr<Material>> _coats;
-  std::vector<Ref<WardrobeItemMetaContainer>> _wearedWardrobeItems;
-  std::shared_ptr<RenderTexture> _clothHidingMask;
+  Ref<Outfit> _outfit;
 
   float _boredTime = BORED_TIME;  ///< The seconds left until it gets bored.
   bool _isSleep = false;

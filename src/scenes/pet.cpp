@@ -14,6 +14,7 @@
 #include "core/audio/sound_manager.h"
 #include "core/constants/animator_keys.h"
 #include "core/ui/button_add_ons.h"
+#include "pet/outfit.h"
 #include "pet/player_controller.h"
 #include "pet/soilers.h"
 #include "pet/speech_repeater.h"
@@ -82,6 +83,9 @@ Object& AddPetModel(Object& parent) {
   for (Object* part : plumo.Subtree()) {
     if (auto* zone = part->Get<Collider>()) zone->SetEnabled(false);
   }
+  std::vector<std::shared_ptr<Material>> coats;
+  if (auto fur = CopyMaterialBelow(plumo, "Fur")) coats.push_back(std::move(fur));
+  plumo.Add<Outfit>({.coats = std::move(coats)}).Dress(BoughtOutfit());
   return plumo;
 }
 
@@ -91,12 +95,13 @@ Pet AddPet(Object& anchor) {
   plumo.Add<BlobShadow>({.caster = plumo.Find("hips"), .size = {1.25f, 1}, .restHeight = 0.25f});
   Animator& animator = AddPerformances(plumo);
   const std::shared_ptr<Material> fur = AddDirt(plumo);
+  Outfit& outfit = plumo.Add<Outfit>({.coats = {fur}});
   Object& capsule = plumo.Find("hips").AddChild("capsule");
   PlayerController& controller = plumo.Add<PlayerController>({
       .animator = animator,
       .eyesPos = plumo.Find("eyesPos"),
       .capsule = capsule.Add<CapsuleCollider>({.center = {0, 0.6f, 0}, .radius = 0.25f, .height = 1.6f}),
-      .coats = {fur},
+      .outfit = outfit,
   });
   ConnectTaps(capsule, controller, kBodyZone);
 

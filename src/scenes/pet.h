@@ -26,7 +26,7 @@ struct Pet {
   std::vector<Ref<Collider>> tapZones;
 };
 
-/// Plumo as a mere actor, with its tap shapes switched off.
+/// Plumo as a mere actor, with its tap shapes switched off, in the outfit that the player bought for it.
 Object& AddPetModel(Object& parent);
 /// Plays the sound that an event of one of its clips names.
 void PlayPetBeat(const std::string& beat);

@@ -19,10 +19,7 @@ class Portrait final : public Component {
 
  private:
   void OnEnable() override {
-    const auto picture = std::make_shared<RenderTexture>(kSide, kSide);
-    Owner().Get<Image>()->SetTexture(picture);
-    _studio =
-        World::Current().Persistent().AddChild("portraitStudio", [&](Object& studio) { Furnish(studio, picture); });
+    _studio = World::Current().Persistent().AddChild("portraitStudio", [this](Object& studio) { Furnish(studio); });
   }
 
   void OnDisable() override {
@@ -30,8 +27,12 @@ class Portrait final : public Component {
     Owner().Get<Image>()->SetTexture(nullptr);
   }
 
-  void Furnish(Object& studio, std::shared_ptr<RenderTexture> picture) const {
+  void Furnish(Object& studio) {
     Animate(AddPetModel(studio), "Animators/portrait").Play(_performance);
+    // Only now: render textures are painted oldest first, and the mask of the pet's outfit has to be ready before
+    // the picture that shows its fur.
+    auto picture = std::make_shared<RenderTexture>(kSide, kSide);
+    Owner().Get<Image>()->SetTexture(picture);
     studio.SetLocalPosition({0, -500, 0});
     studio.SetLayer(LayerMask::Named("Portrait " + _performance));
     Object& camera = studio.AddChild("camera");

@@ -21,7 +21,7 @@ namespace plumopal {
 namespace {
 
 constexpr char kModel[] = "Rooms/meadow";
-/// In front of the pet's tummy.
+/// In front of the pet's tummy, and clear of the thickest shirt.
 constexpr Vec3 kBasket{0, 0.42f, 0.62f};
 
 struct CornerLayout {
@@ -58,7 +58,7 @@ Catcher AddCatcher(Object& scene) {
   Object& plumo = AddPetModel(animal);
   plumo.Add<BlobShadow>({.size = {1.25f, 1}});
   Object& basket = AddModel(plumo, "Eggs/basket");
-  basket.SetLocalPosition(kBasket - Vec3(0, 0.1f, 0.1f));
+  basket.SetLocalPosition(kBasket - Vec3(0, 0.1f, 0));
   basket.SetLocalScale(Vec3(0.8f));
   ParticleSystem& sparkles = mouth.Add<ParticleSystem>({.texture = "Particles/star",
                                                         .playsOnEnable = false,
