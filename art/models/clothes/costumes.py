@@ -25,15 +25,16 @@ def rock_suit(suit):
 
 
 def _cape(suit):
-    """It spreads to the sides and rides up in the middle, clear of the tail."""
+    """It lies on the shoulders and falls straight back from them, not out to the sides, so that the body does not fold
+    it up in any pose. It rides up in the middle, clear of the tail."""
     fall = np.linspace(1, 0, 8)[:, None]
     across = np.linspace(-1, 1, 25)
-    heading = np.pi / 2 + across * 1.15
-    radius = 0.33 + 0.3 * fall ** 0.6 + 0.022 * fall * np.cos(across * 4 * np.pi)
-    drop = 0.2 + 0.22 * ease(0.1, 0.6, abs(across))
-    cloth = xyz(1.08 * radius * np.cos(heading), 0.88 * radius * np.sin(heading), 0.58 - drop * fall)
-    suit.add(cloth, "orange", False)
-    suit.add(cloth[:, ::-1] - (0, 0.006, 0.003), "butter", False)
+    angles = np.pi / 2 + across * (1.1 + 0.35 * fall)
+    heights = 0.58 - fall * (0.2 + 0.2 * ease(0.1, 0.6, abs(across)))
+    lift = 0.06 + 0.03 * fall + 0.012 * fall * np.cos(across * 4 * np.pi)
+    back = xyz(0, 0.15 * fall ** 1.5, 0)
+    suit.add(girth(heights, lift, angles) + back, "orange", False)
+    suit.add(girth(heights, lift - 0.006, angles)[:, ::-1] + back, "butter", False)
 
 
 def hero_suit(suit):
