@@ -18,10 +18,11 @@ def bow_tie(tie):
 
 
 def scarf(garment):
+    """The end hangs down the middle of the chest, between the paws when they drum or cross."""
     loop = girth(COLLAR - 0.025, TOP + 0.005)
     wound = tube(np.concatenate([loop[-1:], loop, loop[:2]]), 0.052, 10, front=(0, 0, 1))[1:-1]
     garment.stripes(wound, ("teal", "cream"), 2)
-    end = on_front(np.linspace(0.15, 0.2, 6), np.linspace(0.51, 0.3, 6), NECKWEAR + 0.015)
+    end = on_front(np.linspace(0.1, 0.04, 6), np.linspace(0.51, 0.4, 6), NECKWEAR + 0.01)
     garment.stripes(tube(end, [0.05, 0.06, 0.064, 0.066, 0.066, 0.06], 10, 0.35, (-0.4, 1, 0)), ("teal", "cream"))
     for step in (-1, 0, 1):
         garment.ball(end[-1] + (0.04 * step, 0.016 * step, -0.015), (0.024, 0.024, 0.036), "coral", n=8)
