@@ -3,15 +3,29 @@ from contextlib import contextmanager
 
 import numpy as np
 
-from kit.maths import unit
+from kit.maths import ease, unit
 from kit.mesh import Mesh
 from models.pet import skeleton
+from models.pet.clay import TORSO
 from models.pet.patch import Patch, closed
 from models.pet.skeleton import ANKLE, HAND, HIP, SHOULDER, SIDES
 
 ARM_LENGTH = np.linalg.norm(HAND - SHOULDER)
 ARM_DIRECTION = unit(HAND - SHOULDER)
 LIMB_BONE_REACH = 1.1  # As in the fur: a limb's last bone takes over a little before its joint.
+
+# Where the paws land when they drum on the belly, and how much nearer the fur the cloth lies there. It is not pressed
+# below the top of the hems, which keep their line.
+DRUMMED, DRUMMED_PRESS, DRUMMED_ABOVE = np.array([0.16, 0.34]), 0.75, (0.27, 0.33)
+
+
+def _pressed(points):
+    """Brings the cloth on the belly nearer the fur where the paws drum, every layer by the same share, so that what
+    lies under something else stays under it."""
+    x, y, z = np.moveaxis(points, -1, 0)
+    near = ease(0.2, 0.08, np.hypot(abs(x) - DRUMMED[0], z - DRUMMED[1])) * ease(-0.1, -0.25, y) * ease(*DRUMMED_ABOVE, z)
+    above = TORSO.distance(points).clip(0)
+    return points - TORSO.normals(points) * (above * near * DRUMMED_PRESS)[..., None]
 
 
 def _weights(part, points):
@@ -54,6 +68,8 @@ class Garment(Mesh):
 
     def add(self, points, colour, wrap=True):
         grid = self.locate(closed(points) if wrap else points)
+        if self._part == "torso":
+            grid = _pressed(grid)
         if np.linalg.det(self._basis) < 0:
             grid = grid[:, ::-1]
         self.patches.append(Patch(grid, self.material, _weights(self._part, grid), colour))
