@@ -3,12 +3,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
+#include "minigames/micro/micro_game_test.h"
 #include "minigames/micro/micro_games_ui.h"
 #include "minigames/micro/shooter_controller.h"
 #include "minigames/micro/shooter_input_controller.h"
 #include "minigames/micro/shooter_target_collider.h"
 #include "pet/needs/needs_manager.h"
-#include "support/core_test.h"
 
 namespace plumopal::test {
 namespace {
@@ -19,16 +19,10 @@ float Joy() { return NeedsManager::Joy().Level.Value(); }
 
 /// A blaster that slides along z 2 from x -0.65 to 0.75 and fires straight along -z at a target on z 0, with a
 /// bullseye on its face and a ring in front of it, and a miss zone behind.
-class ShooterTest : public CoreTest {
+class ShooterTest : public MicroGameTest {
  protected:
   void SetUp() override {
-    SkipTutorial();
-    PresetNeed(ENeedType::JOY, 20);
-    StartCore();
-    Object& hidden = Scene().AddChild("panel");
-    hidden.SetActive(false);
-    panel = &hidden.Add<MicroGamesUI>(MicroGamesUI::Setup{});
-    Scene().AddChild("shooter", [this](Object& root) { Build(root); });
+    StartGame("shooter", [this](Object& root) { Build(root); });
     RunFrames();
   }
 
@@ -92,7 +86,6 @@ class ShooterTest : public CoreTest {
   int Score() const { return panel->plumoScore.Value(); }
   ShooterController& Game() { return *Scene().Find("shooter").Get<ShooterController>(); }
 
-  MicroGamesUI* panel = nullptr;
   ShooterInputController* blaster = nullptr;
 };
 

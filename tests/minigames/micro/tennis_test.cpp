@@ -9,13 +9,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
+#include "minigames/micro/micro_game_test.h"
 #include "minigames/micro/micro_games_ui.h"
 #include "minigames/micro/tennis_ball.h"
 #include "minigames/micro/tennis_controller.h"
 #include "minigames/micro/tennis_fail_collider.h"
 #include "minigames/micro/tennis_input_controller.h"
 #include "pet/needs/needs_manager.h"
-#include "support/core_test.h"
 
 namespace plumopal::test {
 namespace {
@@ -36,17 +36,11 @@ std::string ModelWithDifficulty(float difficulty) {
 
 /// A court of its own measures: the rackets go from x 0.38 to -0.38 at z 0.7 and -0.7, the out zones lie beyond
 /// z 0.93 and -0.93, and a net across the middle is in the ball's way. The ball flies level.
-class TennisTest : public CoreTest {
+class TennisTest : public MicroGameTest {
  protected:
   void Open(std::optional<float> difficulty = std::nullopt) {
     if (difficulty) UseOwnAssets().Write("Model.json", ModelWithDifficulty(*difficulty));
-    SkipTutorial();
-    PresetNeed(ENeedType::JOY, 20);
-    StartCore();
-    Object& hidden = Scene().AddChild("panel");
-    hidden.SetActive(false);
-    panel = &hidden.Add<MicroGamesUI>(MicroGamesUI::Setup{});
-    Scene().AddChild("tennis", [this](Object& root) { Build(root); });
+    StartGame("tennis", [this](Object& root) { Build(root); });
     _whistles = Audio::ClipStarted().Subscribe([this](const AudioClip& clip) { whistles += clip.Name() == "whistle"; });
     RunFrames();
   }
@@ -111,7 +105,6 @@ class TennisTest : public CoreTest {
     }
   }
 
-  MicroGamesUI* panel = nullptr;
   TennisInputController* input = nullptr;
   int whistles = 0;
 
