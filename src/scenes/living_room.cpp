@@ -121,6 +121,8 @@ void BuildLivingRoom(Object& scene) {
       .console = HotSpot(room.Find("console")),
       .slotMachine = HotSpot(room.Find("slotMachine")),
       .fortuneWheelBacket = HotSpot(room.Find("fortuneWheelBacket")),
+      .noticeBoard = HotSpot(room.Find("noticeBoard")),
+      .noticeBoardAnimator = AnimateProp(room.Find("noticeBoard"), "notice_board"),
       .malbertInputController = HotSpot(room.Find("malbert")),
       .hand = AddPointingHand(room.Find("handAnchor")),
       .fortuneWheelHandler = AddFortuneWheel(scene),

@@ -20,6 +20,7 @@
 #include "core/model/game_model.h"
 #include "core/state/profile.h"
 #include "core/ui/localization.h"
+#include "meta/hud/main_ui.h"
 #include "meta/tasks/daily_task_progress_tracker.h"
 #include "meta/wheel/fortune_wheel_marker.h"
 #include "meta/wheel/fortune_wheel_reward_window_handler.h"
@@ -85,7 +86,10 @@ bool FortuneWheelHandler::IsCooldown() { return *isCooldown; }
 void FortuneWheelHandler::OnCreate() {
   Window::OnCreate();
   ChangeJackpotChance();
-  _closeButton->Clicked().Subscribe(*this, [this] { Close(); });
+  _closeButton->Clicked().Subscribe(*this, [this] {
+    Close();
+    GameManager::MainUi().UpdateTasksNotify();
+  });
   _spinButton->Clicked().Subscribe(*this, [this] { SpinButtonPressed(); });
   LoadTime();
   _rewardWindowHandler->OnHide.Subscribe(*this, [this] {

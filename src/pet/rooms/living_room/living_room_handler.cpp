@@ -10,6 +10,8 @@
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
 #include "core/ui/input_controller.h"
+#include "meta/hud/main_ui.h"
+#include "meta/tasks/daily_tasks_data.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "meta/warnings/warning_window.h"
 #include "meta/wheel/fortune_wheel_handler.h"
@@ -38,6 +40,8 @@ LivingRoomHandler::LivingRoomHandler(Setup setup)
       _console(setup.console),
       _slotMachine(setup.slotMachine),
       _fortuneWheelBacket(setup.fortuneWheelBacket),
+      _noticeBoard(setup.noticeBoard),
+      _noticeBoardAnimator(setup.noticeBoardAnimator),
       _malbertInputController(setup.malbertInputController),
       _hand(setup.hand),
       _fortuneWheelHandler(setup.fortuneWheelHandler),
@@ -61,6 +65,7 @@ void LivingRoomHandler::OnStart() {
   GameManager::ShowMainUi();
   const MainTutorial& tutorial = GameManager::MainTutorial();
   _hand->SetActive(tutorial.CurrentState().Value() == EMainTutorial::JOY);
+  ShowNoticeBoard();
   if (!tutorial.IsFinished()) return;
 
   _fortuneWheelHandler->CooldownStarted.Subscribe(*this, [this] { _fortuneWheelBacketObject->SetActive(false); });
@@ -81,6 +86,13 @@ void LivingRoomHandler::AddListenersToInputControllers() {
   _hotSpots.push_back(_console->OnClick.Subscribe(GoToMinigames));
   _hotSpots.push_back(_slotMachine->OnClick.Subscribe([this] { OpenMicroGames(); }));
   _hotSpots.push_back(_fortuneWheelBacket->OnClick.Subscribe([this] { OpenFortuneWheel(); }));
+  _hotSpots.push_back(_noticeBoard->OnClick.Subscribe(MainUi::GoToDailyTasks));
+}
+
+void LivingRoomHandler::ShowNoticeBoard() {
+  const bool isAllowed = DailyTasksData::AreAllowed();
+  _noticeBoard->Owner().SetActive(isAllowed);
+  if (isAllowed) _noticeBoardAnimator->SetBool("Bounce", DailyTasksData::HasCompleteTasks());
 }
 
 void LivingRoomHandler::GoToMinigames() {

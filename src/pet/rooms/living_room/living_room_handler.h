@@ -33,6 +33,10 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
     Ref<InputController> console;
     Ref<InputController> slotMachine;
     Ref<InputController> fortuneWheelBacket;
+    /// Leads to the daily board; shown once the boards are allowed. Its animator has the switch "Bounce", for a
+    /// task whose reward waits.
+    Ref<InputController> noticeBoard;
+    Ref<Animator> noticeBoardAnimator;
     Ref<InputController> malbertInputController;
     Ref<Object> hand;
     Ref<FortuneWheelHandler> fortuneWheelHandler;
@@ -75,6 +79,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   static void GoToSleep();
   void OpenMicroGames();
   void OpenFortuneWheel();
+  void ShowNoticeBoard();
 
   void StartPlumoBrushAnimation();
   void PlumoTapWhilePainting();
@@ -90,6 +95,8 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   Ref<InputController> _console;
   Ref<InputController> _slotMachine;
   Ref<InputController> _fortuneWheelBacket;
+  Ref<InputController> _noticeBoard;
+  Ref<Animator> _noticeBoardAnimator;
   Ref<InputController> _malbertInputController;
   Ref<Object> _hand;
   Ref<FortuneWheelHandler> _fortuneWheelHandler;
