@@ -145,6 +145,8 @@ void FortuneWheelHandler::UpdateUI() {
     _spinButtonText->SetValue(LocalizationUtil::Tr("spin_wheel_for_ads"));
   } else if (isPaid) {
     _spinButtonText->SetValue(std::to_string(kTicketPrices.at(spins - kFirstPaidSpin)));
+  } else if (isResting) {
+    _spinButtonText->SetValue(LocalizationUtil::Tr("spin_wheel_rest"));
   } else {
     _spinButtonText->SetValue(LocalizationUtil::Tr("spin_wheel_free"));
   }

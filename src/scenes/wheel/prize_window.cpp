@@ -44,6 +44,8 @@ void FlyToWallet(UiParent air, const Observable<int>& amount, const char* pictur
 FortuneWheelRewardWindowHandler& AddPrizeWindow(Object& window, Object& wallet) {
   Object& root = window.AddChild("rewardWindowHandler");
   const auto [canvas, panel] = AddWindowFrame(root, {540, 440}, SortOrder::kMessages);
+  // The wheel's own shade is behind it already.
+  canvas.Owner().Find("shade").Get<Image>()->SetTint(Palette::kShade.WithAlpha(0.25f));
   AddRays(panel, Sized({540, 540}));
   AddText<MultiLangText>(AddRibbon(panel, 420), "text", Stretch(), {"wheel_you_win", TitleText("", 38)});
   LayoutGroup& row = AddRow(panel, "prizes", At(Anchor::Center, {0, 14}, {500, 220}), {.spacing = 8});
