@@ -4,7 +4,7 @@ Its body stands in the same place either way, so that the open picture can repla
 """
 from kit.svg import STAR, box, gradient, sparkle
 
-WOOD = gradient("wood", "#FFB98A", "#E98A58", "#C9683E") + gradient("inside", "#8E4A2E", "#B9653C")
+WOOD = gradient("wood", "#FFB98A", "#E98A58", "#C9683E") + gradient("inside", "#B8693F", "#D98A55")
 BODY = "M-96 0H96V70Q96 84 82 84H-82Q-96 84-96 70Z"
 LID = "M-96 0V-34Q-96-70-60-70H60Q96-70 96-34V0Z"
 # The lid thrown back: its inside, a little wider at the top as it leans towards us.
@@ -31,14 +31,16 @@ def coin(x, y, tilt=0):
 
 def heap():
     """Gold spilling over the front edge, with a gem or two."""
-    mound = '<path d="M-90 2Q-70-40 0-44 70-40 90 2Z" fill="url(#gold)" stroke-width="3.5"/>'
+    glow = ('<radialGradient id="treasureLight"><stop stop-color="#FFF6C0"/><stop offset="1" stop-color="#FFF6C0" '
+            'stop-opacity="0"/></radialGradient><ellipse cy="-50" rx="96" ry="60" fill="url(#treasureLight)" stroke="none"/>')
+    mound = '<path d="M-92 2Q-74-58 0-62 74-58 92 2Z" fill="url(#gold)" stroke-width="3.5"/>'
     coins = "".join(coin(x, y, tilt) for x, y, tilt in
-                    ((-58, -14, -8), (-26, -28, 6), (10, -34, -4), (44, -22, 10), (70, -8, -6), (-76, 2, 4), (-40, 0, -10),
-                     (28, -4, 8)))
-    gems = ('<path d="M-10-44 0-58 12-46 2-32Z" fill="url(#pink)" stroke-width="3"/>'
-            '<path d="M48-40 58-52 68-40 58-28Z" fill="url(#teal)" stroke-width="3"/>')
-    crown_star = f'<path d="{STAR}" transform="translate(-44 -38) scale(1.3) rotate(-12)" fill="#FFF6C0" stroke-width="2"/>'
-    return mound + coins + gems + crown_star
+                    ((-58, -30, -8), (-24, -46, 6), (12, -52, -4), (46, -38, 10), (72, -16, -6), (-78, -8, 4), (-40, -12, -10),
+                     (26, -20, 8), (-6, -24, 4)))
+    gems = ('<path d="M-12-58-2-74 10-60 0-46Z" fill="url(#pink)" stroke-width="3"/>'
+            '<path d="M50-54 60-68 70-54 60-40Z" fill="url(#teal)" stroke-width="3"/>')
+    crown_star = f'<path d="{STAR}" transform="translate(-46 -54) scale(1.4) rotate(-12)" fill="#FFF6C0" stroke-width="2"/>'
+    return glow + mound + coins + gems + crown_star
 
 
 def chest(open_=False):
@@ -50,6 +52,6 @@ def chest(open_=False):
     back = (f'<path d="{OPEN_LID}" fill="url(#inside)" stroke-width="5"/>'
             + box(200, 16, 8, 'fill="url(#gold)" stroke-width="4"', y=-110)
             + '<path d="M-96-4Q0-22 96-4" fill="#6E3620" stroke-width="4"/>')
-    glints = "".join(sparkle(x, y, size) for x, y, size in ((-70, -54, 1.4), (80, -66, 1.1), (20, -70, 1.7), (-24, -62, .8)))
+    glints = "".join(sparkle(x, y, size) for x, y, size in ((-74, -66, 1.4), (84, -76, 1.1), (26, -86, 1.7), (-26, -82, .9)))
     return (WOOD + back + heap() + f'<path d="{BODY}" fill="url(#wood)" stroke-width="5"/>' + bands(0)
             + box(204, 16, 8, 'fill="url(#gold)" stroke-width="4"') + lock() + glints)
