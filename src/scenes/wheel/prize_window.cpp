@@ -49,9 +49,9 @@ FortuneWheelRewardWindowHandler& AddPrizeWindow(Object& window, Object& wallet) 
   AddRays(panel, Sized({540, 540}));
   AddText<MultiLangText>(AddRibbon(panel, 420), "text", Stretch(), {"wheel_you_win", TitleText("", 38)});
   LayoutGroup& row = AddRow(panel, "prizes", At(Anchor::Center, {0, 14}, {500, 220}), {.spacing = 8});
-  const PrizeCell coin = AddPrizeCell(row, "rewardCoin", "Currency/normal");
-  const PrizeCell crystal = AddPrizeCell(row, "rewardCrystal", "Currency/premium");
-  const PrizeCell ticket = AddPrizeCell(row, "rewardTicket", "Currency/ticket");
+  const PrizeCell coin = AddPrizeCell(row, "rewardCoin", "Ui/Rewards/COIN");
+  const PrizeCell crystal = AddPrizeCell(row, "rewardCrystal", "Ui/Rewards/CRYSTAL");
+  const PrizeCell ticket = AddPrizeCell(row, "rewardTicket", "Ui/Rewards/TICKET");
 
   FortuneWheelRewardWindowHandler& prize = root.Add<FortuneWheelRewardWindowHandler>({
       .window = canvas.Owner(),
