@@ -31,6 +31,9 @@ class MainUi final : public Singleton<MainUi, Window> {
     Ref<Object> newIcon;
     Ref<HudMap> map;
     Ref<AchievementViewsManager> achievementsViews;
+    // The badges on the task buttons.
+    Ref<Object> dailyTasksNotify;
+    Ref<Object> dailyGrowTasksNotify;
   };
 
   explicit MainUi(Setup setup);
@@ -66,6 +69,14 @@ class MainUi final : public Singleton<MainUi, Window> {
   /// Shows what the player has reached in the main tutorial.
   void InitView();
 
+  /// The badges of the task buttons say that a task is complete and its reward waits.
+  void UpdateTasksNotify();
+  /// Shows the grow-tasks button when `active` and the player's level allows the boards.
+  void GrowTasksButtonSetActive(bool active);
+  // The trips to the boards. Only a critical toilet stops them; a sleeping pet gets up first.
+  static void GoToDailyTasks();
+  static void GoToDailyGrowTasks();
+
  private:
   void OnCreate() override;
   void Initialize();
@@ -94,6 +105,8 @@ class MainUi final : public Singleton<MainUi, Window> {
   Ref<Object> _newIcon;
   Ref<HudMap> _map;
   Ref<AchievementViewsManager> _achievementsViews;
+  Ref<Object> _dailyTasksNotify;
+  Ref<Object> _dailyGrowTasksNotify;
   bool _isExpanded = true;
 };
 

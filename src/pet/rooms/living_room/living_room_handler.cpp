@@ -10,8 +10,11 @@
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
 #include "core/ui/input_controller.h"
+#include "meta/hud/main_ui.h"
+#include "meta/tasks/daily_tasks_data.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "meta/warnings/warning_window.h"
+#include "meta/wheel/fortune_wheel_handler.h"
 #include "minigames/micro/micro_games_ui.h"
 #include "pet/player_controller.h"
 #include "pet/rooms/camera_controller.h"
@@ -36,8 +39,13 @@ LivingRoomHandler::LivingRoomHandler(Setup setup)
       _lamp(setup.lamp),
       _console(setup.console),
       _slotMachine(setup.slotMachine),
+      _fortuneWheelBacket(setup.fortuneWheelBacket),
+      _noticeBoard(setup.noticeBoard),
+      _noticeBoardAnimator(setup.noticeBoardAnimator),
       _malbertInputController(setup.malbertInputController),
       _hand(setup.hand),
+      _fortuneWheelHandler(setup.fortuneWheelHandler),
+      _fortuneWheelBacketObject(setup.fortuneWheelBacketObject),
       _cameraController(setup.cameraController),
       _microgamesUI(setup.microgamesUI),
       _plumo(setup.plumo),
@@ -57,8 +65,12 @@ void LivingRoomHandler::OnStart() {
   GameManager::ShowMainUi();
   const MainTutorial& tutorial = GameManager::MainTutorial();
   _hand->SetActive(tutorial.CurrentState().Value() == EMainTutorial::JOY);
+  ShowNoticeBoard();
   if (!tutorial.IsFinished()) return;
 
+  _fortuneWheelHandler->CooldownStarted.Subscribe(*this, [this] { _fortuneWheelBacketObject->SetActive(false); });
+  _fortuneWheelHandler->CooldownEnded.Subscribe(*this, [this] { _fortuneWheelBacketObject->SetActive(true); });
+  _fortuneWheelBacketObject->SetActive(!FortuneWheelHandler::IsCooldown());
   AddListenersToInputControllers();
   _malbertInputController->OnClick.Subscribe(*this, [this] { StartPlumoBrushAnimation(); });
   _plumoPaintInputController->OnClick.Subscribe(*this, [this] { PlumoTapWhilePainting(); });
@@ -73,6 +85,14 @@ void LivingRoomHandler::AddListenersToInputControllers() {
   _hotSpots.push_back(_lamp->OnClick.Subscribe(GoToSleep));
   _hotSpots.push_back(_console->OnClick.Subscribe(GoToMinigames));
   _hotSpots.push_back(_slotMachine->OnClick.Subscribe([this] { OpenMicroGames(); }));
+  _hotSpots.push_back(_fortuneWheelBacket->OnClick.Subscribe([this] { OpenFortuneWheel(); }));
+  _hotSpots.push_back(_noticeBoard->OnClick.Subscribe(MainUi::GoToDailyTasks));
+}
+
+void LivingRoomHandler::ShowNoticeBoard() {
+  const bool isAllowed = DailyTasksData::AreAllowed();
+  _noticeBoard->Owner().SetActive(isAllowed);
+  if (isAllowed) _noticeBoardAnimator->SetBool("Bounce", DailyTasksData::HasCompleteTasks());
 }
 
 void LivingRoomHandler::GoToMinigames() {
@@ -97,6 +117,12 @@ void LivingRoomHandler::OpenMicroGames() {
     _cameraController->BlockMove(false);
     AddListenersToInputControllers();
   });
+}
+
+void LivingRoomHandler::OpenFortuneWheel() {
+  GameManager::HideMainUi();
+  _fortuneWheelHandler->Show();
+  _fortuneWheelHandler->OnHide.SubscribeOnce(*this, [] { GameManager::ShowMainUi(); });
 }
 
 void LivingRoomHandler::OnMicrogamesActive(bool value, bool hidePlumo) {
