@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/singleton.h"
+#include "engine/time/task.h"
 #include "core/model/enums.h"
 #include "core/ui/window.h"
 #include "farm/store/plant_store.h"
@@ -14,6 +15,7 @@ namespace plumopal {
 
 class AchievementViewsManager;
 class Animator;
+class DailyBonusHWND;
 class HudMap;
 class NeedBar;
 class Text;
@@ -66,6 +68,10 @@ class MainUi final : public Singleton<MainUi, Window> {
   /// Shows what the player has reached in the main tutorial.
   void InitView();
 
+  static DailyBonusHWND& BonusHwnd();
+  /// Opens the daily bonus a little after the active scene came, if it is the living room and today is unclaimed.
+  static void OnAfterTutorial();
+
  private:
   void OnCreate() override;
   void Initialize();
@@ -85,6 +91,8 @@ class MainUi final : public Singleton<MainUi, Window> {
   void OnSceneLoad(const std::string& scene);
   void ApplyLayout(const HudLayout& layout);
   void SetShown(EHudElement element, bool shown) { _elements.at(element)->SetActive(shown); }
+  /// Waits as long as the display lives.
+  Routine CheckAndShowDailyBonusWnd(std::string scene);
 
   Ref<Animator> _animator;
   std::map<EHudElement, Ref<Object>> _elements;
