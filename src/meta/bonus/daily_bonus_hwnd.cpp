@@ -63,6 +63,7 @@ void DailyBonusHWND::Show(bool manual) {
 }
 
 void DailyBonusHWND::DrawDays(std::size_t next) {
+  _offeredDay = nullptr;
   const std::size_t first = DailyBonusLadder::FirstShown(next, _days.size());
   for (std::size_t cell = 0; cell < _days.size(); ++cell) {
     const std::size_t rung = first + cell;
@@ -72,6 +73,7 @@ void DailyBonusHWND::DrawDays(std::size_t next) {
     using enum EDayViewState;
     view.SetDay(static_cast<int>(rung) + 1);
     view.Set(PriceOf(Rungs()[rung]), rung < next ? CLAIMED : rung == next ? ACTIVE : INACTIVE);
+    if (rung == next) _offeredDay = view;
   }
 }
 
@@ -79,6 +81,8 @@ void DailyBonusHWND::Claim() {
   Profile& profile = GameManager::Profile();
   profile.AddCurrency(_offered);
   DelayedClose();
+  // Ticked on its way out.
+  if (_offeredDay) _offeredDay->Set(_offered, EDayViewState::CLAIMED);
   DailyBonusLadder::RecordClaim(Rungs().size(), profile.Bonuses, DailyBonusLadder::Today());
   OnClaimed.Raise(_offered);
 }

@@ -60,6 +60,8 @@ class DailyBonusHWND final : public Singleton<DailyBonusHWND, Window> {
   std::vector<Ref<DailyBonusView>> _days;
 
   MCurrencyPrice _offered;
+  /// The cell of the offered rung.
+  Ref<DailyBonusView> _offeredDay;
   Subscription _claiming;
   Subscription _closing;
 };

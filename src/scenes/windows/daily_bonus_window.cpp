@@ -35,9 +35,9 @@ class CloseOnEnter final : public StateHook {
 
 DailyBonusView& AddDay(LayoutGroup& row) {
   Element& cell = AddPanel(row, "days", Sized(kDaySize));
-  Element& glow = AddPanel(cell, "glow", Sized({260, 260}));
-  AddRays(glow, Stretch());
-  Image& card = AddImage(cell, "card", Stretch(), CardLook());
+  Image& glow = AddImage(cell, "glow", Sized({250, 250}), Icon("Ui/Bonus/glow"));
+  AnimateUi(glow, "glow");
+  Image& card = AddImage(cell, "card", Stretch(), {.sprite = "Ui/Bonus/day", .border = Margins::All(32)});
   Image& circle = AddImage(cell, "circle", At(Anchor::Top, {0, 22}, {64, 64}), Icon(""));
   Text::Setup number = BodyText("", 34);
   number.bold = true;
@@ -46,7 +46,9 @@ DailyBonusView& AddDay(LayoutGroup& row) {
   Text::Setup amount = TitleText("", 36);
   amount.wraps = false;
   Text& rewardAmount = AddText(cell, "rewardAmountText", At(Anchor::Bottom, {0, 10}, {120, 48}), amount);
-  Image& tick = AddImage(cell, "tick", At(Anchor::TopRight, {16, 16}, {56, 56}), Icon("Ui/check"));
+  Image::Setup done = Icon("Ui/check");
+  done.color = Color::Hex(0x19BFB4);
+  Image& tick = AddImage(cell, "tick", At(Anchor::TopRight, {18, 18}, {60, 60}), done);
   return cell.Owner().Add<DailyBonusView>({
       .bgImage = card,
       .circleImage = circle,
@@ -55,8 +57,8 @@ DailyBonusView& AddDay(LayoutGroup& row) {
       .tick = tick.Owner(),
       .currencyIcon = icon,
       .rewardAmountText = rewardAmount,
-      .activeCircle = "Ui/round_amber",
-      .inactiveCircle = "Ui/round_sky",
+      .activeCircle = "Ui/Bonus/circle_active",
+      .inactiveCircle = "Ui/Bonus/circle_inactive",
       .activeBG = Palette::kCream,
       .inactiveBG = Color::Hex(0x9FDCC6),
       .activeText = Palette::kOutline,
@@ -86,7 +88,7 @@ void BuildDailyBonusWindow(Object& window) {
   const auto [canvas, panel] = AddWindowFrame(window, {1160, 504}, SortOrder::kWindows, "daily_bonus");
   Element::Of(panel.Owner()).SetOffset({0, -48});
   // Behind the ribbon, peeking over it.
-  AnimateUi(AddImage(panel, "gift", At(Anchor::Top, {0, 150}, {170, 170}), Icon("Ui/Hud/gift")), "bob");
+  AnimateUi(AddImage(panel, "gift", At(Anchor::Top, {0, 150}, {170, 170}), Icon("Ui/Bonus/gift")), "bob");
   AddText<MultiLangText>(AddRibbon(panel, 460), "title", Stretch(), {"dailyBonus", TitleText("", 40)});
 
   Element& offered = AddPanel(panel, "offered", At(Anchor::Top, {0, -60}, {360, 90}));
