@@ -1,4 +1,8 @@
+#include <fstream>
+#include <sstream>
+
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/screen_survey.h"
 #include "engine/ui/text.h"
@@ -9,11 +13,13 @@
 #include "meta/bonus/daily_bonus_hwnd.h"
 #include "drive/targets.h"
 #include "support/journey_test.h"
+#include "support/loopback_server.h"
 
 namespace plumopal::test {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::SizeIs;
@@ -35,6 +41,26 @@ class DailyBonusJourney : public JourneyTest {
     Launch(secondsAway);
     player->WaitForScene(SceneName::LIVINGROOM);
     player->Wait(kUntilOpen);
+  }
+
+  static std::vector<std::string> DaysShown() {
+    std::vector<std::string> days;
+    for (Object* day : DailyBonusHWND::Instance().Owner().FindAll("days")) {
+      if (day->IsActive()) days.push_back(day->Find("dayNumber").Get<Text>()->Value());
+    }
+    return days;
+  }
+
+  /// The built-in configuration with a ladder whose rung k pays k + 1 coins.
+  std::string ModelWithRungs(int rungs) const {
+    std::ifstream file(options.assetFolder / "Model.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    nlohmann::json model = nlohmann::json::parse(text.str());
+    model["bonuses"] = nlohmann::json::array();
+    for (int day = 1; day <= rungs; ++day)
+      model["bonuses"].push_back({{"day", day}, {"count", day}, {"currency", "NORMAL"}});
+    return model.dump();
   }
 
   void OpenByHand() {
@@ -111,6 +137,42 @@ TEST_F(DailyBonusJourney, TheButtonOpensTheWindowBeforeAndAfterTodaysClaim) {
   player->WaitForScene(SceneName::LIVINGROOM);
   player->Wait(kUntilOpen);
   EXPECT_FALSE(IsOpen()) << "today is claimed";
+}
+
+TEST_F(DailyBonusJourney, ALadderOfAnyLengthShowsThePageOfItsNextRungAndNoLadderOpensNothing) {
+  struct Case {
+    int rungs;
+    std::size_t claims;
+    std::vector<std::string> days;
+    int next;
+  };
+  const Case cases[] = {
+      {0, 2, {}, 0},
+      {3, 9, {"1", "2", "3"}, 0},  // Saved under a longer ladder: a new round.
+      {10, 8, {"8", "9", "10"}, 8},
+  };
+  LoopbackServer server;
+  options.backend = server.Url();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.rungs);
+    server.Answer("/settings", {.body = ModelWithRungs(each.rungs)});
+    LaunchAs({.coins = 0, .isBonusClaimed = false});
+    GameManager::Profile().Bonuses = std::vector<std::string>(each.claims, "2/1/2027");
+    player->Wait(kUntilOpen);
+    if (each.rungs == 0) {
+      EXPECT_FALSE(IsOpen());
+      OpenByHand();
+      EXPECT_FALSE(IsOpen());
+      continue;
+    }
+    ASSERT_TRUE(IsOpen());
+    EXPECT_THAT(DaysShown(), ElementsAreArray(each.days));
+    EXPECT_EQ(Offered(), std::to_string(2 * (each.next + 1)));
+    player->Tap("claimButton");
+    player->Wait(1);
+    EXPECT_EQ(Balance(ECurrency::NORMAL), 2 * (each.next + 1));
+    EXPECT_THAT(Claims(), SizeIs(each.next + 1));
+  }
 }
 
 }  // namespace
