@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/screen_survey.h"
 #include "engine/ui/text.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
@@ -18,10 +17,8 @@
 namespace plumopal::test {
 namespace {
 
-using ::testing::Contains;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-using ::testing::Not;
 using ::testing::SizeIs;
 
 constexpr double kDay = 24 * 3600;
@@ -49,6 +46,14 @@ class DailyBonusJourney : public JourneyTest {
       if (day->IsActive()) days.push_back(day->Find("dayNumber").Get<Text>()->Value());
     }
     return days;
+  }
+
+  /// The day of the rung that glows.
+  static std::string ActiveDay() {
+    for (Object* day : DailyBonusHWND::Instance().Owner().FindAll("days")) {
+      if (day->IsActive() && day->Find("glow").IsActive()) return day->Find("dayNumber").Get<Text>()->Value();
+    }
+    return "none";
   }
 
   /// The built-in configuration with a ladder whose rung k pays k + 1 coins.
@@ -80,7 +85,7 @@ TEST_F(DailyBonusJourney, EightDaysClimbTheWholeLadderOneRungAClaimAndTheEighthS
     ASSERT_TRUE(IsOpen()) << "the window opens by itself on a day with no claim";
     EXPECT_FALSE(Shows("closeButton"));
     EXPECT_EQ(Offered(), std::to_string(2 * rung.reward));
-    EXPECT_THAT(TextsOnScreen(), Contains(std::to_string(day % rungs.size() + 1)));
+    EXPECT_EQ(ActiveDay(), std::to_string(day % rungs.size() + 1));
 
     const int before = Balance(rung.currency);
     player->Tap("claimButton");
@@ -88,10 +93,8 @@ TEST_F(DailyBonusJourney, EightDaysClimbTheWholeLadderOneRungAClaimAndTheEighthS
     player->Wait(1);
     EXPECT_EQ(Balance(rung.currency) - before, 2 * rung.reward) << "paid once, at twice the rung";
     EXPECT_FALSE(IsOpen());
-    EXPECT_THAT(Claims(), SizeIs(day + 1 == rungs.size() ? 0 : (day + 1) % rungs.size()));
+    EXPECT_THAT(Claims(), SizeIs((day + 1) % rungs.size())) << "the last rung empties the list";
   }
-  EXPECT_EQ(rungs[1].reward, 25);
-  EXPECT_EQ(rungs[1].currency, ECurrency::NORMAL);
 }
 
 TEST_F(DailyBonusJourney, ARungOf25CoinsShowsAndPays50) {
