@@ -69,7 +69,8 @@ class MainUi final : public Singleton<MainUi, Window> {
   void InitView();
 
   static DailyBonusHWND& BonusHwnd();
-  /// Opens the daily bonus a little after the active scene came, if it is the living room and today is unclaimed.
+  /// Opens the daily bonus a little later if the active scene is the living room and today is unclaimed. Nothing
+  /// calls it: the end of the main tutorial loads the living room, whose arrival starts the same check.
   static void OnAfterTutorial();
 
  private:

@@ -19,6 +19,10 @@ namespace {
 constexpr int kDays = 7;
 constexpr Vec2 kDaySize{132, 160};
 constexpr int kMostFlyers = 12;
+// A taken rung is mint with a teal tick; the day of one still to come is a pale lilac.
+constexpr Color kTakenCard = Color::Hex(0x9FDCC6);
+constexpr Color kTick = Color::Hex(0x19BFB4);
+constexpr Color kComingDay = Color::Hex(0x8E7BA6);
 
 /// Closes the window as its animator enters the state.
 class CloseOnEnter final : public StateHook {
@@ -47,7 +51,7 @@ DailyBonusView& AddDay(LayoutGroup& row) {
   amount.wraps = false;
   Text& rewardAmount = AddText(cell, "rewardAmountText", At(Anchor::Bottom, {0, 10}, {120, 48}), amount);
   Image::Setup done = Icon("Ui/check");
-  done.color = Color::Hex(0x19BFB4);
+  done.color = kTick;
   Image& tick = AddImage(cell, "tick", At(Anchor::TopRight, {18, 18}, {60, 60}), done);
   return cell.Owner().Add<DailyBonusView>({
       .bgImage = card,
@@ -60,9 +64,9 @@ DailyBonusView& AddDay(LayoutGroup& row) {
       .activeCircle = "Ui/Bonus/circle_active",
       .inactiveCircle = "Ui/Bonus/circle_inactive",
       .activeBG = Palette::kCream,
-      .inactiveBG = Color::Hex(0x9FDCC6),
+      .inactiveBG = kTakenCard,
       .activeText = Palette::kOutline,
-      .inactiveText = Color::Hex(0x8E7BA6),
+      .inactiveText = kComingDay,
   });
 }
 
