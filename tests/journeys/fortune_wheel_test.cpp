@@ -103,6 +103,10 @@ TEST_F(FortuneWheelJourney, FiveSpinsEachPayOnceThenTheWheelRestsForADay) {
   // The rest outlasts a relaunch, and ends while the game runs.
   Launch(kDay - 120);
   player->WaitForScene(SceneName::LIVINGROOM);
+  // It is a new day for the daily bonus too, whose window opens first.
+  player->Wait(2);
+  player->Tap("claimButton");
+  player->Wait(1);
   EXPECT_FALSE(BasketShows());
   player->WaitUntil(BasketShows, "the basket", 130);
   OpenWheel();
