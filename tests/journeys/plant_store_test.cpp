@@ -147,7 +147,7 @@ TEST_F(PlantStoreJourney, WithdrawsItsOfferOfAPotionWhenThePlantRipens) {
   EXPECT_FALSE(drive::TryLocate("BuyRejectWindow/priceButton"));
 }
 
-TEST_F(PlantStoreJourney, AHarvestCountsOnceHoweverOftenItIsShownAndPaysTwiceItsPrice) {
+TEST_F(PlantStoreJourney, EveryShowingOfAHarvestCountsAndItPaysTwiceItsPrice) {
   EnterAs({});
   Ripen("potato");
   TapThrough({"Plant"});
@@ -155,19 +155,21 @@ TEST_F(PlantStoreJourney, AHarvestCountsOnceHoweverOftenItIsShownAndPaysTwiceIts
   player->Tap("screenCoverButton");
   TapThrough({"Plant"});
   EXPECT_FALSE(drive::TryLocate("toSell")) << "too soon after closing";
+  EXPECT_EQ(Prefs().GetInt("GROW_potato_AMOUNT"), 1);
   TapThrough({"Plant", "screenCoverButton"});
+  EXPECT_EQ(Prefs().GetInt("GROW_potato_AMOUNT"), 2);
 
   Launch();
   player->WaitForScene(SceneName::LIVINGROOM);
   player->Open(SceneName::FARM);
   TapThrough({"Plant", "toSell"});
-  EXPECT_EQ(Prefs().GetInt("GROW_potato_AMOUNT"), 1);
+  EXPECT_EQ(Prefs().GetInt("GROW_potato_AMOUNT"), 3);
   EXPECT_EQ(Coins(), 112);
   EXPECT_FALSE(Bed().HasPlant());
 
   Ripen("potato");
   TapThrough({"Plant", "vegButton"});
-  EXPECT_EQ(Prefs().GetInt("GROW_potato_AMOUNT"), 2);
+  EXPECT_EQ(Prefs().GetInt("GROW_potato_AMOUNT"), 4);
   EXPECT_EQ(Coins(), 124);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/log.h"
-#include "engine/system/prefs.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -24,17 +23,7 @@ namespace {
 
 constexpr double kReopenSeconds = 1;
 
-/// True once for each plant. Each bed remembers, between runs too, when the last plant that it showed was sown.
-bool IsFirstShowing(const FarmGardenBed& bed) {
-  const Garden::Beds& beds = Garden::Instance().AllBeds();
-  const auto index = std::ranges::find(beds, &bed, &Ref<FarmGardenBed>::Get) - beds.begin();
-  const std::string key = "HARVEST_COUNTED_" + std::to_string(index);
-  const std::string plantedAt = bed.GetGardenBedParams().plantParams.plantedAt.ToString();
-  if (Prefs().GetString(key) == plantedAt) return false;
-  Prefs().SetString(key, plantedAt);
-  return true;
-}
-
+/// For the grow tasks. Every showing counts, also one that is closed without a harvest and shown again.
 void CountForGrowTasks(const std::string& plantId) {
   if (const MGeneticsItem* hybrid = PlantStaticInfo::GetHybrid(plantId)) {
     DailyTaskProgressTracker::AddProgress(*hybrid);
@@ -64,7 +53,7 @@ void SellScript::Show(const std::string& plantId, FarmGardenBed& gardenBed) {
 
   _currentGardenBed = gardenBed;
   Garden::PlayPlantDigOutSound();
-  if (IsFirstShowing(gardenBed)) CountForGrowTasks(plantId);
+  CountForGrowTasks(plantId);
   ShowPlant(*plant);
 }
 
