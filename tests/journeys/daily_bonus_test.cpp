@@ -142,6 +142,16 @@ TEST_F(DailyBonusJourney, TheButtonOpensTheWindowBeforeAndAfterTodaysClaim) {
   EXPECT_FALSE(IsOpen()) << "today is claimed";
 }
 
+TEST_F(DailyBonusJourney, LeavingTheLivingRoomAtOnceStillOpensTheWindowInTheNextRoom) {
+  LaunchAs({.isBonusClaimed = false});
+  player->Tap("kitchenDoor");
+  player->WaitForScene(SceneName::KITCHEN);
+  player->Wait(kUntilOpen);
+  ASSERT_TRUE(IsOpen());
+  EXPECT_TRUE(Shows("claimButton"));
+  EXPECT_FALSE(Shows("closeButton"));
+}
+
 TEST_F(DailyBonusJourney, ALadderOfAnyLengthShowsThePageOfItsNextRungAndNoLadderOpensNothing) {
   struct Case {
     int rungs;
