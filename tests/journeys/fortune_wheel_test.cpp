@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/system/prefs.h"
+#include "engine/ui/text.h"
 #include "engine/ui/screen_survey.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
@@ -97,6 +98,9 @@ TEST_F(FortuneWheelJourney, FiveSpinsEachPayOnceThenTheWheelRestsForADay) {
   }
   EXPECT_FALSE(BasketShows());
   EXPECT_TRUE(drive::TryLocate("hungryBtn")) << "the display is back";
+  Object& wheel = Wheel().Owner();
+  EXPECT_EQ(wheel.Find("spinButtonText").Get<Text>()->Value(), "Spin for free") << "dimmed while the wheel rests";
+  EXPECT_TRUE(wheel.Find("spinButtonTicketImage").IsActive());
   using DailyTaskConfiguration::GetAmountPrefsKey;
   EXPECT_EQ(Prefs().GetInt(GetAmountPrefsKey(EDailyTask::SPIN_FORTUNE_WHEEL)), 5);
 

@@ -44,6 +44,9 @@ constexpr Color kResting = kWhite.WithAlpha(0.5f);
 RunLocal<ReadyGate> loaded;
 RunLocal<bool> isCooldown;
 
+/// A count read from the preferences may be anything; only the third to fifth spins have a price.
+bool IsPaid(int spins) { return spins >= kFirstPaidSpin && spins < FortuneWheelState::kMaxSpins; }
+
 float Wrap360(float degrees) { return degrees - 360 * std::floor(degrees / 360); }
 
 const char* NameOf(WheelRewardType type) {
@@ -138,16 +141,14 @@ void FortuneWheelHandler::UpdateUI() {
   _spinButtonText->SetTint(isResting ? kResting : kWhite);
   _spinButtonAdsImage->SetTint(isResting ? kResting : kWhite);
   _spinButtonFlowerImage->SetSprite(_flowerSprites.at(std::clamp(spins, 0, FortuneWheelState::kMaxSpins)));
-  const bool isPaid = spins >= kFirstPaidSpin && !isResting;
-  _spinButtonTicketImage->Owner().SetActive(isPaid);
+  _spinButtonTicketImage->Owner().SetActive(spins >= kFirstPaidSpin);
   _spinButtonAdsImage->Owner().SetActive(spins == kAdsSpin);
   if (spins == kAdsSpin) {
     _spinButtonText->SetValue(LocalizationUtil::Tr("spin_wheel_for_ads"));
-  } else if (isPaid) {
+  } else if (IsPaid(spins)) {
     _spinButtonText->SetValue(std::to_string(kTicketPrices.at(spins - kFirstPaidSpin)));
-  } else if (isResting) {
-    _spinButtonText->SetValue(LocalizationUtil::Tr("spin_wheel_rest"));
   } else {
+    // Also the dimmed label of the resting wheel.
     _spinButtonText->SetValue(LocalizationUtil::Tr("spin_wheel_free"));
   }
 }
