@@ -160,7 +160,7 @@ void FortuneWheelHandler::SpinButtonPressed() {
     InitSpin();
   } else if (spins == kAdsSpin) {
     GameManager::ShowAds(AdPlacement::FORTUNE_WHEEL, [this] { InitSpin(); });
-  } else if (spins < FortuneWheelState::kMaxSpins) {
+  } else if (IsPaid(spins)) {
     const int price = kTicketPrices.at(spins - kFirstPaidSpin);
     if (!GameManager::Profile().IsEnoughtMoney(ECurrency::TICKET, price)) return;
     GameManager::Profile().AddCurrency(-price, ECurrency::TICKET);
