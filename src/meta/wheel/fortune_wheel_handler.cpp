@@ -185,7 +185,8 @@ void FortuneWheelHandler::InitSpin() {
 Routine FortuneWheelHandler::Turn(float angle, float duration) {
   _isSpinning = true;
   const float start = _rotation;
-  const float total = Wrap360(angle - start) + 360 * kFullTurns;
+  // Two full turns onto the sector's angle, counted from the wheel's zero: the further it rests, the shorter the turn.
+  const float total = angle - start + 360 * kFullTurns;
   _landing = Wrap360(start + total);
   _marker->Rest(start);
   for (float t = 0; t < duration; t += Time::Delta()) {
