@@ -142,7 +142,17 @@ TEST_F(DailyBonusJourney, TheButtonOpensTheWindowBeforeAndAfterTodaysClaim) {
   EXPECT_FALSE(IsOpen()) << "today is claimed";
 }
 
-TEST_F(DailyBonusJourney, ALadderOfAnyLengthShowsThePageOfItsNextRungAndNoLadderOpensNothing) {
+TEST_F(DailyBonusJourney, LeavingTheLivingRoomAtOnceStillOpensTheWindowInTheNextRoom) {
+  LaunchAs({.isBonusClaimed = false});
+  player->Tap("kitchenDoor");
+  player->WaitForScene(SceneName::KITCHEN);
+  player->Wait(kUntilOpen);
+  ASSERT_TRUE(IsOpen());
+  EXPECT_TRUE(Shows("claimButton"));
+  EXPECT_FALSE(Shows("closeButton"));
+}
+
+TEST_F(DailyBonusJourney, ALadderOfAnyLengthFillsTheRowFromItsFirstRungAndNoLadderOpensNothing) {
   struct Case {
     int rungs;
     std::size_t claims;
@@ -152,7 +162,8 @@ TEST_F(DailyBonusJourney, ALadderOfAnyLengthShowsThePageOfItsNextRungAndNoLadder
   const Case cases[] = {
       {0, 2, {}, 0},
       {3, 9, {"1", "2", "3"}, 0},  // Saved under a longer ladder: a new round.
-      {10, 8, {"8", "9", "10"}, 8},
+      // The row holds the first rungs, whichever is next.
+      {10, 8, {"1", "2", "3", "4", "5", "6", "7"}, 8},
   };
   LoopbackServer server;
   options.backend = server.Url();

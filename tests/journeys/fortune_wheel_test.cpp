@@ -2,11 +2,14 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/system/application.h"
 #include "engine/system/prefs.h"
 #include "engine/ui/screen_survey.h"
+#include "engine/ui/text.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
 #include "core/state/profile.h"
+#include "core/time/packed_date.h"
 #include "meta/tasks/daily_task_configuration.h"
 #include "meta/wheel/fortune_wheel_handler.h"
 #include "meta/wheel/fortune_wheel_reward_window_handler.h"
@@ -97,6 +100,9 @@ TEST_F(FortuneWheelJourney, FiveSpinsEachPayOnceThenTheWheelRestsForADay) {
   }
   EXPECT_FALSE(BasketShows());
   EXPECT_TRUE(drive::TryLocate("hungryBtn")) << "the display is back";
+  Object& wheel = Wheel().Owner();
+  EXPECT_EQ(wheel.Find("spinButtonText").Get<Text>()->Value(), "Spin for free") << "dimmed while the wheel rests";
+  EXPECT_TRUE(wheel.Find("spinButtonTicketImage").IsActive());
   using DailyTaskConfiguration::GetAmountPrefsKey;
   EXPECT_EQ(Prefs().GetInt(GetAmountPrefsKey(EDailyTask::SPIN_FORTUNE_WHEEL)), 5);
 
@@ -146,6 +152,20 @@ TEST_F(FortuneWheelJourney, ATurnCutShortByAQuitOrTheCloseButtonStillPaysOnce) {
   Launch();
   player->WaitForScene(SceneName::LIVINGROOM);
   EXPECT_EQ(Balances::Now(), beforeClose.Plus(second));
+}
+
+TEST_F(FortuneWheelJourney, ASavedCountBelowZeroSpinsNothing) {
+  LaunchAs({.tickets = 100});
+  Prefs().SetString("FWNextFreeSpin", PackedDate::ToText(Application::Now().AddHours(1)));
+  Prefs().SetInt("FWCurrentSpins", -1);
+  Launch();
+  player->WaitForScene(SceneName::LIVINGROOM);
+  OpenWheel();
+  const Balances before = Balances::Now();
+  player->Tap("spinButton");
+  player->Wait(1);
+  EXPECT_FALSE(Wheel().IsSpinning());
+  EXPECT_EQ(Balances::Now(), before);
 }
 
 TEST_F(FortuneWheelJourney, TooFewTicketsSpendNothingAndTheOpenWheelKeepsTheRoomStill) {

@@ -64,10 +64,8 @@ void DailyBonusHWND::Show(bool manual) {
 
 void DailyBonusHWND::DrawDays(std::size_t next) {
   _offeredDay = nullptr;
-  const std::size_t first = DailyBonusLadder::FirstShown(next, _days.size());
-  for (std::size_t cell = 0; cell < _days.size(); ++cell) {
-    const std::size_t rung = first + cell;
-    DailyBonusView& view = *_days[cell];
+  for (std::size_t rung = 0; rung < _days.size(); ++rung) {
+    DailyBonusView& view = *_days[rung];
     view.Owner().SetActive(rung < Rungs().size());
     if (rung >= Rungs().size()) continue;
     using enum EDayViewState;

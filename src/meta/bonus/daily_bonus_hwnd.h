@@ -30,7 +30,7 @@ class DailyBonusHWND final : public Singleton<DailyBonusHWND, Window> {
     Ref<Animator> animator;
     /// Shown once today is claimed.
     Ref<Object> tomorrow;
-    /// A row of cells that shows the ladder a page at a time; those past its last rung are hidden.
+    /// A cell for each of the ladder's first rungs; those past its last rung are hidden.
     std::vector<Ref<DailyBonusView>> days;
   };
 

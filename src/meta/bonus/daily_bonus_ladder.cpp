@@ -26,6 +26,4 @@ void RecordClaim(std::size_t rungs, std::vector<std::string>& claims, const std:
   if (*rung + 1 < rungs) claims.push_back(day);
 }
 
-std::size_t FirstShown(std::size_t next, std::size_t cells) { return cells == 0 ? 0 : next / cells * cells; }
-
 }  // namespace plumopal::DailyBonusLadder

@@ -20,8 +20,4 @@ std::optional<std::size_t> NextRung(std::size_t rungs, const std::vector<std::st
 /// unrecorded, so a new round can be claimed at once.
 void RecordClaim(std::size_t rungs, std::vector<std::string>& claims, const std::string& day);
 
-/// The first rung shown by a row of `cells`: the ladder is shown a page of cells at a time, the page that holds the
-/// next rung.
-std::size_t FirstShown(std::size_t next, std::size_t cells);
-
 }  // namespace plumopal::DailyBonusLadder

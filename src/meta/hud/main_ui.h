@@ -102,7 +102,8 @@ class MainUi final : public Singleton<MainUi, Window> {
   void OnSceneLoad(const std::string& scene);
   void ApplyLayout(const HudLayout& layout);
   void SetShown(EHudElement element, bool shown) { _elements.at(element)->SetActive(shown); }
-  /// Waits as long as the display lives.
+  /// When `scene` is the living room, opens the daily bonus 1.5 s later if today is still unclaimed by then, wherever
+  /// the player has gone meanwhile. Waits as long as the display lives.
   Routine CheckAndShowDailyBonusWnd(std::string scene);
 
   Ref<Animator> _animator;

@@ -177,9 +177,8 @@ Routine MainUi::CheckAndShowDailyBonusWnd(std::string scene) {
     co_return;
   }
   co_await Seconds(kBonusDelay);
-  // The living room may have been left meanwhile, or be on its way out; the window belongs to it alone.
-  if (scene != SceneName::LIVINGROOM || !GameManager::IsCurrentScene(scene)) co_return;
-  if (PlumoSceneManager::Instance().IsBusy()) co_return;
+  // The window outlives the scenes, so it opens even when the player has already left the living room.
+  if (scene != SceneName::LIVINGROOM) co_return;
   if (!DailyBonusLadder::IsClaimed(GameManager::Profile().Bonuses, DailyBonusLadder::Today())) BonusHwnd().Show(false);
 }
 

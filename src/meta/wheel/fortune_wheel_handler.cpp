@@ -44,6 +44,9 @@ constexpr Color kResting = kWhite.WithAlpha(0.5f);
 RunLocal<ReadyGate> loaded;
 RunLocal<bool> isCooldown;
 
+/// A count read from the preferences may be anything; only the third to fifth spins have a price.
+bool IsPaid(int spins) { return spins >= kFirstPaidSpin && spins < FortuneWheelState::kMaxSpins; }
+
 float Wrap360(float degrees) { return degrees - 360 * std::floor(degrees / 360); }
 
 const char* NameOf(WheelRewardType type) {
@@ -138,16 +141,14 @@ void FortuneWheelHandler::UpdateUI() {
   _spinButtonText->SetTint(isResting ? kResting : kWhite);
   _spinButtonAdsImage->SetTint(isResting ? kResting : kWhite);
   _spinButtonFlowerImage->SetSprite(_flowerSprites.at(std::clamp(spins, 0, FortuneWheelState::kMaxSpins)));
-  const bool isPaid = spins >= kFirstPaidSpin && !isResting;
-  _spinButtonTicketImage->Owner().SetActive(isPaid);
+  _spinButtonTicketImage->Owner().SetActive(spins >= kFirstPaidSpin);
   _spinButtonAdsImage->Owner().SetActive(spins == kAdsSpin);
   if (spins == kAdsSpin) {
     _spinButtonText->SetValue(LocalizationUtil::Tr("spin_wheel_for_ads"));
-  } else if (isPaid) {
+  } else if (IsPaid(spins)) {
     _spinButtonText->SetValue(std::to_string(kTicketPrices.at(spins - kFirstPaidSpin)));
-  } else if (isResting) {
-    _spinButtonText->SetValue(LocalizationUtil::Tr("spin_wheel_rest"));
   } else {
+    // Also the dimmed label of the resting wheel.
     _spinButtonText->SetValue(LocalizationUtil::Tr("spin_wheel_free"));
   }
 }
@@ -159,7 +160,7 @@ void FortuneWheelHandler::SpinButtonPressed() {
     InitSpin();
   } else if (spins == kAdsSpin) {
     GameManager::ShowAds(AdPlacement::FORTUNE_WHEEL, [this] { InitSpin(); });
-  } else if (spins < FortuneWheelState::kMaxSpins) {
+  } else if (IsPaid(spins)) {
     const int price = kTicketPrices.at(spins - kFirstPaidSpin);
     if (!GameManager::Profile().IsEnoughtMoney(ECurrency::TICKET, price)) return;
     GameManager::Profile().AddCurrency(-price, ECurrency::TICKET);
@@ -184,7 +185,8 @@ void FortuneWheelHandler::InitSpin() {
 Routine FortuneWheelHandler::Turn(float angle, float duration) {
   _isSpinning = true;
   const float start = _rotation;
-  const float total = Wrap360(angle - start) + 360 * kFullTurns;
+  // Two full turns onto the sector's angle, counted from the wheel's zero: the further it rests, the shorter the turn.
+  const float total = angle - start + 360 * kFullTurns;
   _landing = Wrap360(start + total);
   _marker->Rest(start);
   for (float t = 0; t < duration; t += Time::Delta()) {
