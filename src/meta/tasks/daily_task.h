@@ -35,6 +35,10 @@ struct DailyReward {
   /// One of the fixed rewards of the difficulty, which the board's chest pays.
   static DailyReward GenerateRandomReward(EDailyTaskDifficulty difficulty);
 
+  /// The configuration's own record of `WardrobeItem`, which is a copy; null when there is none. The player's
+  /// clothes are those records.
+  const MWardrobeItem* ConfiguredWardrobeItem() const;
+
   EDailyRewardType RewardType = EDailyRewardType::COIN;
   /// Coins, crystals, tickets or experience; drawn for every type, and shown only when above 0.
   int Amount = 0;
