@@ -1,4 +1,5 @@
 """The interface's house style: one plum outline, colour lighter at the top, a white glint, a soft shadow below."""
+import math
 import subprocess
 from pathlib import Path
 
@@ -13,6 +14,8 @@ GRADIENTS = {
 }
 
 STAR = "M0-12l3.8 7.2 8 1.3-5.7 5.8 1.2 8L0 6.7l-7.3 3.6 1.2-8-5.7-5.8 8-1.3z"
+# A four-pointed twinkle, 10 units from its centre to each point.
+SPARKLE = "M0-10Q1.2-1.2 10 0 1.2 1.2 0 10-1.2 1.2-10 0-1.2-1.2 0-10z"
 
 _DEFINITIONS = "".join(
     f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="#{top}"/><stop offset="1" stop-color="#{bottom}"/>'
@@ -23,6 +26,30 @@ _DEFINITIONS = "".join(
   <feGaussianBlur in="SourceAlpha" stdDeviation="1.6"/><feOffset dy="2.5"/>
   <feColorMatrix values="0 0 0 0 .35  0 0 0 0 .14  0 0 0 0 .31  0 0 0 .38 0"/>
   <feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>"""
+
+
+def gradient(name, *colours):
+    """A gradient from the top to the bottom through evenly spaced `colours`."""
+    stops = "".join(f'<stop offset="{i / (len(colours) - 1)}" stop-color="{colour}"/>' for i, colour in enumerate(colours))
+    return f'<linearGradient id="{name}" x2="0" y2="1">{stops}</linearGradient>'
+
+
+def radial(name, *stops, radius=None):
+    """A round gradient; `stops` are (offset, colour, opacity). It fills each shape's own box, or with `radius` it is
+    one circle about the origin, so that shapes around it share it."""
+    marks = "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{opacity}"/>' for at, colour, opacity in stops)
+    place = f'gradientUnits="userSpaceOnUse" cx="0" cy="0" r="{radius}"' if radius else ""
+    return f'<radialGradient id="{name}" {place}>{marks}</radialGradient>'
+
+
+def clock(radius, degrees):
+    """The point `radius` from the origin, `degrees` clockwise from straight up."""
+    angle = math.radians(degrees)
+    return radius * math.sin(angle), -radius * math.cos(angle)
+
+
+def sparkle(x, y, size, paint='fill="#FFF" stroke="none"'):
+    return f'<path d="{SPARKLE}" transform="translate({x} {y}) scale({size})" {paint}/>'
 
 
 def box(width, height, radius, paint, y=0):

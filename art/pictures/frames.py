@@ -26,12 +26,12 @@ def knob(hue):
             'stroke="none"/><ellipse cy="-14" rx="22" ry="14" fill="url(#sheen)" stroke="none"/></g>')
 
 
-def rays(count=14, radius=150):
+def rays(count=14, radius=150, colour="#FFF"):
     edges = np.linspace(0, 2 * np.pi, 2 * count, endpoint=False)
     tips = [f"{radius * np.cos(angle):.1f} {radius * np.sin(angle):.1f}" for angle in edges]
     wedges = "".join(f"M0 0L{start}L{end}Z" for start, end in zip(tips[::2], tips[1::2]))
     return (f'<radialGradient id="glow" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="{radius - 4}">'
-            '<stop stop-color="#FFF"/><stop offset="1" stop-color="#FFF" stop-opacity="0"/></radialGradient>'
+            f'<stop stop-color="{colour}"/><stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>'
             f'<g stroke="none" fill="url(#glow)"><circle r="{radius}" opacity=".35"/><path d="{wedges}"/></g>')
 
 

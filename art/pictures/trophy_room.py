@@ -1,7 +1,7 @@
 """The trophy room's wall and furniture. Its sizes agree with src/scenes/achievements/trophy_room.cpp."""
 from pathlib import Path
 
-from kit.svg import box, write_sprite
+from kit.svg import box, gradient, write_sprite
 from pictures.cups import METALS, both_sides, row_of_stars, star
 
 SHELF = (1000, 220)
@@ -9,11 +9,6 @@ CUPS_PER_SHELF = 5
 CELL_WIDTH = 196
 # How far above the floor each cup of the podium stands.
 STEPS = {"Bronze": (160, "teal"), "Silver": (220, "sky"), "Gold": (280, "pink")}
-
-
-def gradient(name, *colours):
-    stops = "".join(f'<stop offset="{i / (len(colours) - 1)}" stop-color="{colour}"/>' for i, colour in enumerate(colours))
-    return f'<linearGradient id="{name}" x2="0" y2="1">{stops}</linearGradient>'
 
 
 WOOD = gradient("wood", "#F7C68E", "#DE955C")
