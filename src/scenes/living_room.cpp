@@ -118,6 +118,8 @@ void BuildLivingRoom(Object& scene) {
       .lamp = HotSpot(room.Find("lamp")),
       .console = HotSpot(room.Find("console")),
       .slotMachine = HotSpot(room.Find("slotMachine")),
+      .noticeBoard = HotSpot(room.Find("noticeBoard")),
+      .noticeBoardAnimator = AnimateProp(room.Find("noticeBoard"), "notice_board"),
       .malbertInputController = HotSpot(room.Find("malbert")),
       .hand = AddPointingHand(room.Find("handAnchor")),
       .cameraController = camera,

@@ -12,12 +12,17 @@ HudLayout LayoutOf(std::string_view scene, bool isTutorialFinished, bool areTask
   if (scene == SceneName::LIVINGROOM) {
     HudLayout layout{EXPANDED, {NEEDS_PANEL, PROFILE_PANEL, MAP, WARDROBE, GAMES, CARTOONS}, {WALLET}};
     if (isTutorialFinished) layout.shown.push_back(DAILY_REWARDS);
+    if (isTutorialFinished && areTasksAllowed) layout.shown.push_back(GROW_TASKS);
     if (areTasksAllowed) layout.shown.push_back(CHILD_ROOM);
     return layout;
   }
   if (scene == SceneName::CHILDROOM) return {EXPANDED, {NEEDS_PANEL, PROFILE_PANEL, MAP, HOME}, {WALLET}};
   if (scene == SceneName::WARDROBE) return {COMPACT, {HOME}, corner};
-  if (scene == SceneName::FARM) return {QUICK, {HOME, ACHIEVEMENTS}, corner};
+  if (scene == SceneName::FARM) {
+    HudLayout layout{QUICK, {HOME, ACHIEVEMENTS}, corner};
+    if (areTasksAllowed) layout.shown.push_back(GROW_TASKS);
+    return layout;
+  }
   if (scene == SceneName::GREENHOUSE) return {QUICK, {HOME}, corner};
   if (scene == SceneName::MINIGAMES || scene == SceneName::ARCANOID || scene == SceneName::EGGS ||
       scene == SceneName::RUNNER) {

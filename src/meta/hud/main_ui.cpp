@@ -34,7 +34,9 @@ MainUi::MainUi(Setup setup)
       _levelTextObj(setup.levelTextObj),
       _newIcon(setup.newIcon),
       _map(setup.map),
-      _achievementsViews(setup.achievementsViews) {}
+      _achievementsViews(setup.achievementsViews),
+      _dailyTasksNotify(setup.dailyTasksNotify),
+      _dailyGrowTasksNotify(setup.dailyGrowTasksNotify) {}
 
 void MainUi::OnCreate() {
   Window::OnCreate();

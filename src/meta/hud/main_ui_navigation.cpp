@@ -6,6 +6,7 @@
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
 #include "core/plumo_scene_manager.h"
+#include "farm/tasks/daily_grow_tasks_data.h"
 #include "meta/achievements/achievement_views_manager.h"
 #include "meta/achievements/achievements_tools.h"
 #include "meta/hud/hud_map.h"
@@ -51,6 +52,8 @@ void MainUi::ConnectButtons() {
   OnClick(EHudElement::ACHIEVEMENTS, [this] { _achievementsViews->ShowAchievementList(); });
   OnClick(EHudElement::INSTANT_SLEEP, [] { InstantSleepWindow::Instance().Show(); });
   OnClick(EHudElement::MAP, [this] { _map->DisplayMap(true); });
+  OnClick(EHudElement::DAILY_TASKS, GoToDailyTasks);
+  OnClick(EHudElement::GROW_TASKS, GoToDailyGrowTasks);
 }
 
 void MainUi::OnClick(EHudElement element, std::function<void()> action) {
@@ -81,6 +84,30 @@ void MainUi::GoToSleep() {
   } else {
     pet->PlayNoWant();
   }
+}
+
+void MainUi::GoToDailyTasks() {
+  WarningWindow::Instance().ShowToiletOnly([] {
+    if (PlayerController::TryInstance() && !PlayerController::WakeUpAndThen(GameManager::ShowDailyTasks)) {
+      GameManager::ShowDailyTasks();
+    }
+  });
+}
+
+void MainUi::GoToDailyGrowTasks() {
+  // Unlike the daily board, this one opens from rooms without the pet too.
+  WarningWindow::Instance().ShowToiletOnly([] {
+    if (!PlayerController::WakeUpAndThen(GameManager::ShowDailyGrowTasks)) GameManager::ShowDailyGrowTasks();
+  });
+}
+
+void MainUi::GrowTasksButtonSetActive(bool active) {
+  SetShown(EHudElement::GROW_TASKS, active && DailyTasksData::AreAllowed());
+}
+
+void MainUi::UpdateTasksNotify() {
+  _dailyTasksNotify->SetActive(DailyTasksData::HasCompleteTasks());
+  _dailyGrowTasksNotify->SetActive(DailyGrowTasksData::HasCompleteTasks());
 }
 
 void MainUi::SetNavigationEnabled(bool enabled) {
@@ -117,6 +144,7 @@ void MainUi::OnSceneLoad(const std::string& scene) {
 
   const bool isTutorialFinished = CurrentStep() == EMainTutorial::DONE;
   _animator->SetBool(AnimatorKeys::kitchenId, scene == SceneName::KITCHEN);
+  UpdateTasksNotify();
   ApplyLayout(LayoutOf(scene, isTutorialFinished, DailyTasksData::AreAllowed()));
   if (!isTutorialFinished) InitView();
   UpdateAchievementsBouncing();

@@ -33,6 +33,14 @@ void AddSideButtons(LayoutGroup& group, std::initializer_list<SideButton> button
   }
 }
 
+/// The red mark of a task whose reward waits, as the map's button has it for the farm.
+Object& AddNotice(Object& button) {
+  Image& notice = AddImage(button, "notify", At(Anchor::TopRight, {8, 8}, {44, 44}), Icon("Ui/notice"));
+  notice.Owner().SetActive(false);
+  AnimateUi(notice, "bob");
+  return notice.Owner();
+}
+
 void AddNavigation(Element& display, MainUi::Setup& setup) {
   const auto column = [&display](const char* name, Anchor corner, float x) -> LayoutGroup& {
     const Element& side = AddPanel(display, name);
@@ -58,6 +66,8 @@ void AddNavigation(Element& display, MainUi::Setup& setup) {
                   {DAILY_REWARDS, "dailyRewardsBtn", Hue::Lime, "gift"}},
                  setup);
   AnimateUi(*setup.elements[ACHIEVEMENTS], "invite");
+  setup.dailyTasksNotify = AddNotice(*setup.elements[DAILY_TASKS]);
+  setup.dailyGrowTasksNotify = AddNotice(*setup.elements[GROW_TASKS]);
   setup.newIcon =
       AddImage(*setup.elements[CARTOONS], "newIcon", At(Anchor::TopRight, {8, 8}, {44, 44}), Icon("Ui/lvlup")).Owner();
 }

@@ -10,6 +10,8 @@
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
 #include "core/ui/input_controller.h"
+#include "meta/hud/main_ui.h"
+#include "meta/tasks/daily_tasks_data.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "meta/warnings/warning_window.h"
 #include "minigames/micro/micro_games_ui.h"
@@ -36,6 +38,8 @@ LivingRoomHandler::LivingRoomHandler(Setup setup)
       _lamp(setup.lamp),
       _console(setup.console),
       _slotMachine(setup.slotMachine),
+      _noticeBoard(setup.noticeBoard),
+      _noticeBoardAnimator(setup.noticeBoardAnimator),
       _malbertInputController(setup.malbertInputController),
       _hand(setup.hand),
       _cameraController(setup.cameraController),
@@ -57,6 +61,7 @@ void LivingRoomHandler::OnStart() {
   GameManager::ShowMainUi();
   const MainTutorial& tutorial = GameManager::MainTutorial();
   _hand->SetActive(tutorial.CurrentState().Value() == EMainTutorial::JOY);
+  ShowNoticeBoard();
   if (!tutorial.IsFinished()) return;
 
   AddListenersToInputControllers();
@@ -73,6 +78,13 @@ void LivingRoomHandler::AddListenersToInputControllers() {
   _hotSpots.push_back(_lamp->OnClick.Subscribe(GoToSleep));
   _hotSpots.push_back(_console->OnClick.Subscribe(GoToMinigames));
   _hotSpots.push_back(_slotMachine->OnClick.Subscribe([this] { OpenMicroGames(); }));
+  _hotSpots.push_back(_noticeBoard->OnClick.Subscribe(MainUi::GoToDailyTasks));
+}
+
+void LivingRoomHandler::ShowNoticeBoard() {
+  const bool isAllowed = DailyTasksData::AreAllowed();
+  _noticeBoard->Owner().SetActive(isAllowed);
+  if (isAllowed) _noticeBoardAnimator->SetBool("Bounce", DailyTasksData::HasCompleteTasks());
 }
 
 void LivingRoomHandler::GoToMinigames() {

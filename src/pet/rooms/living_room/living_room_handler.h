@@ -31,6 +31,10 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
     Ref<InputController> lamp;
     Ref<InputController> console;
     Ref<InputController> slotMachine;
+    /// Leads to the daily board; shown once the boards are allowed. Its animator has the switch "Bounce", for a
+    /// task whose reward waits.
+    Ref<InputController> noticeBoard;
+    Ref<Animator> noticeBoardAnimator;
     Ref<InputController> malbertInputController;
     Ref<Object> hand;
     Ref<CameraController> cameraController;
@@ -69,6 +73,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   static void GoToMinigames();
   static void GoToSleep();
   void OpenMicroGames();
+  void ShowNoticeBoard();
 
   void StartPlumoBrushAnimation();
   void PlumoTapWhilePainting();
@@ -83,6 +88,8 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   Ref<InputController> _lamp;
   Ref<InputController> _console;
   Ref<InputController> _slotMachine;
+  Ref<InputController> _noticeBoard;
+  Ref<Animator> _noticeBoardAnimator;
   Ref<InputController> _malbertInputController;
   Ref<Object> _hand;
   Ref<CameraController> _cameraController;
