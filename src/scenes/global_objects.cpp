@@ -39,6 +39,7 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"FarmManager", Only<FarmManager>},
       {"GreenhouseManager", BuildGreenhouseManager},
       {"MainUi", BuildMainUi},
+      {"DailyBonusHWND", BuildDailyBonusWindow},
       {"InstantSleepWindow", BuildInstantSleepWindow},
       {"AchievementManager", BuildAchievementManager},
       {"AgeInput", BuildAgeGate},

@@ -12,6 +12,7 @@
 #include "core/audio/sound_manager.h"
 #include "core/constants/scene_name.h"
 #include "core/ui/input_controller.h"
+#include "meta/wheel/fortune_wheel_handler.h"
 #include "minigames/micro/micro_games_ui.h"
 #include "pet/player_controller.h"
 #include "pet/rooms/camera_controller.h"
@@ -23,6 +24,7 @@
 #include "scenes/micro_games/micro_games.h"
 #include "scenes/pet.h"
 #include "scenes/room_parts.h"
+#include "scenes/wheel/fortune_wheel.h"
 
 namespace plumopal {
 namespace {
@@ -118,10 +120,13 @@ void BuildLivingRoom(Object& scene) {
       .lamp = HotSpot(room.Find("lamp")),
       .console = HotSpot(room.Find("console")),
       .slotMachine = HotSpot(room.Find("slotMachine")),
+      .fortuneWheelBacket = HotSpot(room.Find("fortuneWheelBacket")),
       .noticeBoard = HotSpot(room.Find("noticeBoard")),
       .noticeBoardAnimator = AnimateProp(room.Find("noticeBoard"), "notice_board"),
       .malbertInputController = HotSpot(room.Find("malbert")),
       .hand = AddPointingHand(room.Find("handAnchor")),
+      .fortuneWheelHandler = AddFortuneWheel(scene),
+      .fortuneWheelBacketObject = room.Find("fortuneWheelBacket"),
       .cameraController = camera,
       .microgamesUI = AddMicroGames(scene, room, pet, talkBack, camera),
       .plumo = pet.controller,

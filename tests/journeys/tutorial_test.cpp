@@ -88,6 +88,8 @@ TEST_F(TutorialJourney, ANewPlayerIsLedToLevelTwo) {
   EXPECT_NEAR(NeedsManager::Hungry().Level.Value(), 50, 0.1);
   for (const char* now : {"tirednessBtn", "mapBtn", "wallet"}) EXPECT_TRUE(drive::TryLocate(now)) << now;
   EXPECT_FALSE(drive::TryLocate("hand"));
+  player->Wait(2);
+  EXPECT_TRUE(drive::TryLocate("claimButton")) << "the first daily bonus follows";
 }
 
 TEST_F(TutorialJourney, AQuickPlayerFindsThePetAwakeAndRestedAfterwards) {

@@ -6,6 +6,7 @@
 #include "engine/loop/engine.h"
 #include "engine/system/prefs.h"
 #include "core/constants/scene_name.h"
+#include "core/constants/string_constants.h"
 #include "core/state/profile.h"
 #include "core/state/profile_record.h"
 #include "core/state/serializer.h"
@@ -35,6 +36,7 @@ void WriteSaves(const ReturningPlayer& saved, const platform::HeadlessOptions& o
   profile.currency = saved.coins;
   profile.premiumCurrency = saved.crystals;
   profile.ticketCurrency = saved.tickets;
+  if (saved.isBonusClaimed) profile.bonuses = {options.start.ToString(StringConstants::dateFormat)};
   dataFolder.Write("pdata.json", Serializer::Serialize(profile));
 }
 

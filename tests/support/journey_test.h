@@ -21,6 +21,8 @@ struct ReturningPlayer {
   int coins = 100;
   int crystals = 10;
   int tickets = 0;
+  /// Today as the clock has it at launch, so that the daily bonus does not open by itself.
+  bool isBonusClaimed = true;
 };
 
 /// The whole game, played by pointer. Every run must end with nothing missing.

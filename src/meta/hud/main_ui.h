@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/singleton.h"
+#include "engine/time/task.h"
 #include "core/model/enums.h"
 #include "core/ui/window.h"
 #include "farm/store/plant_store.h"
@@ -14,6 +15,7 @@ namespace plumopal {
 
 class AchievementViewsManager;
 class Animator;
+class DailyBonusHWND;
 class HudMap;
 class NeedBar;
 class Text;
@@ -76,6 +78,10 @@ class MainUi final : public Singleton<MainUi, Window> {
   // The trips to the boards. Only a critical toilet stops them; a sleeping pet gets up first.
   static void GoToDailyTasks();
   static void GoToDailyGrowTasks();
+  static DailyBonusHWND& BonusHwnd();
+  /// Opens the daily bonus a little later if the active scene is the living room and today is unclaimed. Nothing
+  /// calls it: the end of the main tutorial loads the living room, whose arrival starts the same check.
+  static void OnAfterTutorial();
 
  private:
   void OnCreate() override;
@@ -96,6 +102,8 @@ class MainUi final : public Singleton<MainUi, Window> {
   void OnSceneLoad(const std::string& scene);
   void ApplyLayout(const HudLayout& layout);
   void SetShown(EHudElement element, bool shown) { _elements.at(element)->SetActive(shown); }
+  /// Waits as long as the display lives.
+  Routine CheckAndShowDailyBonusWnd(std::string scene);
 
   Ref<Animator> _animator;
   std::map<EHudElement, Ref<Object>> _elements;

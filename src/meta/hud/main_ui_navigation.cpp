@@ -1,14 +1,19 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/routine.h"
 #include "engine/ui/button.h"
 #include "core/constants/animator_keys.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
 #include "core/plumo_scene_manager.h"
+#include "core/state/profile.h"
 #include "farm/tasks/daily_grow_tasks_data.h"
 #include "meta/achievements/achievement_views_manager.h"
 #include "meta/achievements/achievements_tools.h"
+#include "meta/bonus/daily_bonus_hwnd.h"
+#include "meta/bonus/daily_bonus_ladder.h"
 #include "meta/hud/hud_map.h"
 #include "meta/hud/main_ui.h"
 #include "meta/hud/need_bar.h"
@@ -22,6 +27,9 @@
 
 namespace plumopal {
 namespace {
+
+/// How long the living room shows before the daily bonus opens by itself.
+constexpr float kBonusDelay = 1.5f;
 
 /// The step of the main tutorial that teaches the need.
 EMainTutorial StepOf(ENeedType need) {
@@ -54,6 +62,7 @@ void MainUi::ConnectButtons() {
   OnClick(EHudElement::MAP, [this] { _map->DisplayMap(true); });
   OnClick(EHudElement::DAILY_TASKS, GoToDailyTasks);
   OnClick(EHudElement::GROW_TASKS, GoToDailyGrowTasks);
+  OnClick(EHudElement::DAILY_REWARDS, [] { BonusHwnd().Show(true); });
 }
 
 void MainUi::OnClick(EHudElement element, std::function<void()> action) {
@@ -145,6 +154,7 @@ void MainUi::OnSceneLoad(const std::string& scene) {
   const bool isTutorialFinished = CurrentStep() == EMainTutorial::DONE;
   _animator->SetBool(AnimatorKeys::kitchenId, scene == SceneName::KITCHEN);
   UpdateTasksNotify();
+  StartRoutine(*this, CheckAndShowDailyBonusWnd(scene));
   ApplyLayout(LayoutOf(scene, isTutorialFinished, DailyTasksData::AreAllowed()));
   if (!isTutorialFinished) InitView();
   UpdateAchievementsBouncing();
@@ -152,6 +162,25 @@ void MainUi::OnSceneLoad(const std::string& scene) {
     bar->Refresh();
     bar->OnCriticalChanged();
   }
+}
+
+DailyBonusHWND& MainUi::BonusHwnd() { return DailyBonusHWND::Instance(); }
+
+void MainUi::OnAfterTutorial() {
+  MainUi& display = Instance();
+  StartRoutine(display, display.CheckAndShowDailyBonusWnd(Scenes::ActiveName()));
+}
+
+Routine MainUi::CheckAndShowDailyBonusWnd(std::string scene) {
+  if (CurrentStep() != EMainTutorial::DONE) {
+    BonusHwnd().Show(false);
+    co_return;
+  }
+  co_await Seconds(kBonusDelay);
+  // The living room may have been left meanwhile, or be on its way out; the window belongs to it alone.
+  if (scene != SceneName::LIVINGROOM || !GameManager::IsCurrentScene(scene)) co_return;
+  if (PlumoSceneManager::Instance().IsBusy()) co_return;
+  if (!DailyBonusLadder::IsClaimed(GameManager::Profile().Bonuses, DailyBonusLadder::Today())) BonusHwnd().Show(false);
 }
 
 void MainUi::ApplyLayout(const HudLayout& layout) {

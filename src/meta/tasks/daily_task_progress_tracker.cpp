@@ -38,7 +38,8 @@ std::optional<int> CountedSinceStart(const DailyTask& task) {
   const std::optional<TaskKeys> keys = KeysOf(task, "CheckTaskStatus");
   if (!keys || !Prefs().HasKey(keys->start)) return std::nullopt;
   if (!Prefs().HasKey(keys->amount)) {
-    Log::Warning("The current amount of {} has not been written yet", keys->amount);
+    // The usual state of a new task whose counter nothing has touched yet, so no cause for alarm.
+    Log::Info("The current amount of {} has not been written yet", keys->amount);
     Prefs().SetInt(keys->amount, 0);
     return std::nullopt;
   }

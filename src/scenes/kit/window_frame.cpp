@@ -5,12 +5,12 @@
 
 namespace plumopal {
 
-WindowFrame AddWindowFrame(Object& window, Vec2 size, int sortOrder) {
+WindowFrame AddWindowFrame(Object& window, Vec2 size, int sortOrder, std::string_view graph) {
   Canvas& canvas = AddCanvas(window, "Canvas", sortOrder);
   canvas.Owner().SetActive(false);
   AddBlocker(canvas, "shade", Palette::kShade);
   Image& panel = AddImage(canvas, "panel", Sized(size), PanelLook());
-  AnimateUi(canvas, "window");
+  AnimateUi(canvas, graph);
   return {canvas, panel};
 }
 

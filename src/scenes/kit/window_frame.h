@@ -14,8 +14,10 @@ struct WindowFrame {
   Image& panel;
 };
 
-/// A panel that pops up, with a sound, over a shade that keeps the pointer from everything behind it.
-WindowFrame AddWindowFrame(Object& window, Vec2 size, int sortOrder = SortOrder::kWindows);
+/// A panel that pops up, with a sound, over a shade that keeps the pointer from everything behind it. The canvas is
+/// animated with Animators/Ui/`graph`.
+WindowFrame AddWindowFrame(Object& window, Vec2 size, int sortOrder = SortOrder::kWindows,
+                           std::string_view graph = "window");
 
 /// A button that takes every tap beside the panel of a window frame.
 Button& AddCover(Canvas& canvas, std::string name);

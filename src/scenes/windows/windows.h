@@ -8,6 +8,7 @@ class Object;
 void BuildAdsWindow(Object& window);
 void BuildWarningWindow(Object& window);
 void BuildBuyRejectWindow(Object& window);
+void BuildDailyBonusWindow(Object& window);
 void BuildInstantSleepWindow(Object& window);
 void BuildLevelUpWindow(Object& window);
 

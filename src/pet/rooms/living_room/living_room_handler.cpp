@@ -14,6 +14,7 @@
 #include "meta/tasks/daily_tasks_data.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "meta/warnings/warning_window.h"
+#include "meta/wheel/fortune_wheel_handler.h"
 #include "minigames/micro/micro_games_ui.h"
 #include "pet/player_controller.h"
 #include "pet/rooms/camera_controller.h"
@@ -38,10 +39,13 @@ LivingRoomHandler::LivingRoomHandler(Setup setup)
       _lamp(setup.lamp),
       _console(setup.console),
       _slotMachine(setup.slotMachine),
+      _fortuneWheelBacket(setup.fortuneWheelBacket),
       _noticeBoard(setup.noticeBoard),
       _noticeBoardAnimator(setup.noticeBoardAnimator),
       _malbertInputController(setup.malbertInputController),
       _hand(setup.hand),
+      _fortuneWheelHandler(setup.fortuneWheelHandler),
+      _fortuneWheelBacketObject(setup.fortuneWheelBacketObject),
       _cameraController(setup.cameraController),
       _microgamesUI(setup.microgamesUI),
       _plumo(setup.plumo),
@@ -64,6 +68,9 @@ void LivingRoomHandler::OnStart() {
   ShowNoticeBoard();
   if (!tutorial.IsFinished()) return;
 
+  _fortuneWheelHandler->CooldownStarted.Subscribe(*this, [this] { _fortuneWheelBacketObject->SetActive(false); });
+  _fortuneWheelHandler->CooldownEnded.Subscribe(*this, [this] { _fortuneWheelBacketObject->SetActive(true); });
+  _fortuneWheelBacketObject->SetActive(!FortuneWheelHandler::IsCooldown());
   AddListenersToInputControllers();
   _malbertInputController->OnClick.Subscribe(*this, [this] { StartPlumoBrushAnimation(); });
   _plumoPaintInputController->OnClick.Subscribe(*this, [this] { PlumoTapWhilePainting(); });
@@ -78,6 +85,7 @@ void LivingRoomHandler::AddListenersToInputControllers() {
   _hotSpots.push_back(_lamp->OnClick.Subscribe(GoToSleep));
   _hotSpots.push_back(_console->OnClick.Subscribe(GoToMinigames));
   _hotSpots.push_back(_slotMachine->OnClick.Subscribe([this] { OpenMicroGames(); }));
+  _hotSpots.push_back(_fortuneWheelBacket->OnClick.Subscribe([this] { OpenFortuneWheel(); }));
   _hotSpots.push_back(_noticeBoard->OnClick.Subscribe(MainUi::GoToDailyTasks));
 }
 
@@ -109,6 +117,12 @@ void LivingRoomHandler::OpenMicroGames() {
     _cameraController->BlockMove(false);
     AddListenersToInputControllers();
   });
+}
+
+void LivingRoomHandler::OpenFortuneWheel() {
+  GameManager::HideMainUi();
+  _fortuneWheelHandler->Show();
+  _fortuneWheelHandler->OnHide.SubscribeOnce(*this, [] { GameManager::ShowMainUi(); });
 }
 
 void LivingRoomHandler::OnMicrogamesActive(bool value, bool hidePlumo) {

@@ -13,6 +13,7 @@ class AudioSource;
 class CameraController;
 class Collider;
 class Eraser;
+class FortuneWheelHandler;
 class InputController;
 class Material;
 class MicroGamesUI;
@@ -31,12 +32,16 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
     Ref<InputController> lamp;
     Ref<InputController> console;
     Ref<InputController> slotMachine;
+    Ref<InputController> fortuneWheelBacket;
     /// Leads to the daily board; shown once the boards are allowed. Its animator has the switch "Bounce", for a
     /// task whose reward waits.
     Ref<InputController> noticeBoard;
     Ref<Animator> noticeBoardAnimator;
     Ref<InputController> malbertInputController;
     Ref<Object> hand;
+    Ref<FortuneWheelHandler> fortuneWheelHandler;
+    /// Hidden while the wheel rests.
+    Ref<Object> fortuneWheelBacketObject;
     Ref<CameraController> cameraController;
     Ref<MicroGamesUI> microgamesUI;
 
@@ -73,6 +78,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   static void GoToMinigames();
   static void GoToSleep();
   void OpenMicroGames();
+  void OpenFortuneWheel();
   void ShowNoticeBoard();
 
   void StartPlumoBrushAnimation();
@@ -88,10 +94,13 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   Ref<InputController> _lamp;
   Ref<InputController> _console;
   Ref<InputController> _slotMachine;
+  Ref<InputController> _fortuneWheelBacket;
   Ref<InputController> _noticeBoard;
   Ref<Animator> _noticeBoardAnimator;
   Ref<InputController> _malbertInputController;
   Ref<Object> _hand;
+  Ref<FortuneWheelHandler> _fortuneWheelHandler;
+  Ref<Object> _fortuneWheelBacketObject;
   Ref<CameraController> _cameraController;
   Ref<MicroGamesUI> _microgamesUI;
   Ref<PlayerController> _plumo;
