@@ -55,14 +55,14 @@ void DailyViewController::UpdateProgress() {
   _parts.progressSlider->SetRange(0, static_cast<float>(tasks.size()));
   _parts.progressSlider->SetValue(static_cast<float>(std::ranges::count_if(tasks, isTaken)));
 
-  for (Object* cup : {_parts.bronzeCup.Get(), _parts.silverCup.Get(), _parts.goldCup.Get()}) cup->SetActive(false);
-  for (const DailyTask& task : tasks) {
-    if (!isTaken(task)) continue;
-    const Ref<Object>& cup = task.Difficulty == EDailyTaskDifficulty::EASY     ? _parts.bronzeCup
-                             : task.Difficulty == EDailyTaskDifficulty::NORMAL ? _parts.silverCup
-                                                                               : _parts.goldCup;
-    cup->SetActive(true);
-  }
+  // Each cup is set once per step, never hidden and shown again, so that its pop plays only when it is won.
+  const auto isWon = [&tasks, &isTaken](EDailyTaskDifficulty difficulty) {
+    return std::ranges::any_of(tasks,
+                               [&](const DailyTask& task) { return task.Difficulty == difficulty && isTaken(task); });
+  };
+  _parts.bronzeCup->SetActive(isWon(EDailyTaskDifficulty::EASY));
+  _parts.silverCup->SetActive(isWon(EDailyTaskDifficulty::NORMAL));
+  _parts.goldCup->SetActive(isWon(EDailyTaskDifficulty::HARD));
 }
 
 void DailyViewController::OnPhysicsStep() {
