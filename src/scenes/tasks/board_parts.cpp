@@ -35,6 +35,18 @@ class OverlayPin final : public Component {
   Ref<Object> _place;
 };
 
+/// Follows whether a button can be tapped with its animator's "Bounce".
+class ReadyBounce final : public Component {
+ public:
+  ReadyBounce(const Button& button, Animator& animator) : _button(button), _animator(animator) {}
+
+ private:
+  void OnFrame() override { _animator->SetBool("Bounce", _button->IsInteractable()); }
+
+  Ref<const Button> _button;
+  Ref<Animator> _animator;
+};
+
 /// The counter of the wallet that the reward's money flies to; none for what is no money.
 const char* CounterIconOf(EDailyRewardType type) {
   switch (type) {
@@ -93,6 +105,8 @@ Text& AddTimer(UiParent parent, const Placement& placement) {
   digits.wraps = false;
   return AddText(pill, "timeText", Stretch({50, 16, 4, 6}), digits);
 }
+
+void BounceWhileReady(Button& button) { button.Owner().Add<ReadyBounce>(button, AnimateUi(button, "invite")); }
 
 void BuildRewardCell(Object& cell) {
   cell.Add<Element>(Stretch());

@@ -42,9 +42,12 @@ void BuildTaskDescription(Object& cell) {
 
 void BuildTaskCell(Object& cell) {
   cell.Add<Element>(Sized(kCell));
-  // What is left of a card once its reward is taken.
-  AddImage(cell, "place", Stretch(16),
-           {.sprite = "Ui/card", .color = kWhite.WithAlpha(0.45f), .border = Margins::All(32)});
+  // What is left of a card once its reward is taken: its place, ticked. The card hides both while it shows.
+  Image& place = AddImage(cell, "place", Stretch(16),
+                          {.sprite = "Ui/card", .color = kWhite.WithAlpha(0.45f), .border = Margins::All(32)});
+  Image::Setup tick = Icon("Ui/check");
+  tick.color = kDoneGreen;
+  AddImage(place, "doneMark", At(Anchor::Center, {0, 0}, {150, 150}), tick);
   Image& frames =
       AddImage(cell, "framesImage", Stretch(), {.sprite = "Ui/Tasks/frame_easy", .border = Margins::All(64)});
   Image& flag = AddImage(cell, "flagImage", At(Anchor::TopLeft, {-26, 30}, {110, 110}), Icon("Ui/Tasks/flag_easy"));
@@ -55,6 +58,7 @@ void BuildTaskCell(Object& cell) {
       WithSound(AddButton(frames, "getRewardDescriptionButton", At(Anchor::BottomLeft, {16, 16}, {110, 110})));
   Button& take = AddPillButton(frames, "getRewardButton", At(Anchor::BottomRight, {-16, 32}, {118, 78}), Hue::Lime);
   AddLabel<MultiLangText>(take, {"taskTake", TitleText("", 32)});
+  BounceWhileReady(take);
   Button& add = AddRoundButton(frames, "addButton", At(Anchor::Right, {22, 40}, {64, 64}), Hue::Sky, "Ui/plus");
 
   cell.Add<DailyTaskViewController>({

@@ -25,7 +25,9 @@ void BuildGrowTaskCell(Object& cell) {
   Text::Setup progress = BodyText("", 34);
   progress.bold = true;
   progress.wraps = false;
-  Image& tick = AddImage(card, "doneMark", At(Anchor::TopRight, {18, 18}, {84, 84}), Icon("Ui/check"));
+  Image::Setup done = Icon("Ui/check");
+  done.color = kDoneGreen;
+  Image& tick = AddImage(card, "doneMark", At(Anchor::TopRight, {18, 18}, {84, 84}), done);
   AnimateUi(tick, "Tasks/cup_mark");
 
   cell.Add<DailyGrowTaskViewController>({
@@ -56,6 +58,7 @@ void BuildGrowBoard(Object& scene) {
   Button& take =
       AddPillButton(prize, "getRewardButton", At(Anchor::BottomRight, {-30, 26}, {220, kButtonHeight}), Hue::Lime);
   AddLabel<MultiLangText>(take, {"taskTake", TitleText("", 36)});
+  BounceWhileReady(take);
 
   scene.Add<DailyGrowViewController>({
       .canvas = canvas.Owner(),
