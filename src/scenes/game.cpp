@@ -14,6 +14,7 @@
 #include "scenes/minigames/menu.h"
 #include "scenes/minigames/runner.h"
 #include "scenes/start/start_up.h"
+#include "scenes/tasks/tasks.h"
 #include "scenes/wardrobe.h"
 
 namespace plumopal {
@@ -33,6 +34,8 @@ void StartGame() {
   Scenes::Define(GreenhouseScene());
   Scenes::Define(EggsScene());
   Scenes::Define(RunnerScene());
+  Scenes::Define(DailyTasksScene());
+  Scenes::Define(DailyGrowTasksScene());
   Scenes::Load(SceneName::START);
 }
 
