@@ -1,6 +1,7 @@
 #include "meta/tasks/task_hooks.h"
 
 #include <cmath>
+#include <memory>
 
 #include "core/game_manager.h"
 #include "core/state/profile.h"
@@ -32,9 +33,16 @@ void Mirror(Lifetime& owner, const Observable<int>& value, EDailyTask task) {
   value.Subscribe(owner, [task](int amount) { DailyTaskProgressTracker::SetProgress(task, amount); });
 }
 
+/// Counts each time the need becomes full (clean, for washing), and a need that is full when the hook starts. A need
+/// that stays full as it slowly runs down is published with each step; counting those would finish a task of three
+/// fillings a few seconds after one.
 void CountFillings(Lifetime& owner, NeedTask row) {
-  NeedsManager::Need(row.need).Level.Subscribe(owner, [row](float level) {
-    if (row.isMet(level)) DailyTaskProgressTracker::AddProgress(row.task);
+  // Shared, since the subscription keeps a copy of the callback apart from the one that hears the present value.
+  auto wasMet = std::make_shared<bool>(false);
+  NeedsManager::Need(row.need).Level.Subscribe(owner, [row, wasMet](float level) {
+    const bool isMet = row.isMet(level);
+    if (isMet && !*wasMet) DailyTaskProgressTracker::AddProgress(row.task);
+    *wasMet = isMet;
   });
 }
 
