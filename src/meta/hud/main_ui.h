@@ -79,9 +79,6 @@ class MainUi final : public Singleton<MainUi, Window> {
   static void GoToDailyTasks();
   static void GoToDailyGrowTasks();
   static DailyBonusHWND& BonusHwnd();
-  /// Opens the daily bonus a little later if the active scene is the living room and today is unclaimed. Nothing
-  /// calls it: the end of the main tutorial loads the living room, whose arrival starts the same check.
-  static void OnAfterTutorial();
 
  private:
   void OnCreate() override;

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/scene/scenes.h"
 #include "engine/time/routine.h"
 #include "engine/ui/button.h"
 #include "core/constants/animator_keys.h"
@@ -165,11 +164,6 @@ void MainUi::OnSceneLoad(const std::string& scene) {
 }
 
 DailyBonusHWND& MainUi::BonusHwnd() { return DailyBonusHWND::Instance(); }
-
-void MainUi::OnAfterTutorial() {
-  MainUi& display = Instance();
-  StartRoutine(display, display.CheckAndShowDailyBonusWnd(Scenes::ActiveName()));
-}
 
 Routine MainUi::CheckAndShowDailyBonusWnd(std::string scene) {
   if (CurrentStep() != EMainTutorial::DONE) {
