@@ -224,6 +224,26 @@ TEST_F(TaskBoardsJourney, ThreeTasksPlayedPayOnceEachAndTheChestOpensAfterTheFir
   player->WaitForScene(SceneName::LIVINGROOM);
 }
 
+TEST_F(TaskBoardsJourney, BoardsWithoutTasksOpenAndTheGardenOneGivesWayToANewBoard) {
+  LaunchAs({.level = 7});
+  DailyTasksData daily;
+  daily.GenerationTime = Application::Now();
+  DailyTasksData::SaveDailyTasks(daily);
+  player->Open(SceneName::DAILY_TASKS);
+  player->Wait(1);
+  EXPECT_TRUE(World::Current().Scene().FindAll("taskCells").empty());
+  EXPECT_EQ(Named("progressSlider").Get<ProgressBar>()->Value(), 0);
+
+  DailyGrowTasksData grow;
+  grow.GenerationTime = Application::Now();
+  DailyGrowTasksData::SaveDailyGrowTasks(grow);
+  player->Open(SceneName::DAILY_GROW_TASKS);
+  player->Wait(1);
+  EXPECT_EQ(World::Current().Scene().FindAll("taskCells").size(), 3u) << "a board that could never pay is replaced";
+  EXPECT_EQ(DailyGrowTasksData::GetSavedDailyGrowTasksData()->TasksList.size(), 3u);
+  EXPECT_FALSE(CanTake(Named("getRewardButton")));
+}
+
 /// Two harvests of carrots and one of tomatoes, for one reward of coins.
 DailyGrowTasksData SeedGrowBoard() {
   const auto seed = [](std::string_view id) { return *GameModel::GetSeedItem(std::string(id)); };

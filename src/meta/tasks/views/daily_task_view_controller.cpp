@@ -1,6 +1,7 @@
 #include "meta/tasks/views/daily_task_view_controller.h"
 
 #include <array>
+#include <string>
 
 #include "engine/system/application.h"
 #include "engine/ui/button.h"
@@ -31,6 +32,11 @@ const DifficultyLook& LookOf(EDailyTaskDifficulty difficulty) {
       DifficultyLook{"Ui/Tasks/flag_hard", "Ui/Tasks/flag_hard_done", "Ui/Tasks/cup_hard", "Ui/Tasks/frame_hard"},
   };
   return kLooks.at(static_cast<std::size_t>(difficulty));
+}
+
+/// A cell made beside the anchor, under the same parent, so that it takes the anchor's place.
+Object& AddBeside(Object& anchor, std::string name, const Template& cell) {
+  return (anchor.Parent() ? *anchor.Parent() : anchor).AddChild(std::move(name), cell);
 }
 
 }  // namespace
@@ -68,9 +74,9 @@ void DailyTaskViewController::UpdateView(const DailyTask& task, Object& dailyCan
   _parts.addButton->Owner().SetActive(isTracked && Application::Info().development);
   if (!isTracked) return;
 
-  Object& description = _parts.taskDescriptionAnchor->AddChild("taskDescription", _parts.taskDescription);
+  Object& description = AddBeside(*_parts.taskDescriptionAnchor, "taskDescription", _parts.taskDescription);
   description.Get<DailyTaskDescriptionViewController>()->SetTask(task);
-  Object& reward = _parts.rewardDescriptionAnchor->AddChild("rewardDescription", _parts.rewardDescription);
+  Object& reward = AddBeside(*_parts.rewardDescriptionAnchor, "rewardDescription", _parts.rewardDescription);
   reward.Get<DailyRewardDescriptionViewController>()->SetReward(task);
   _descriptions = {description, reward};
   _parts.getRewardButton->SetInteractable(IsTaskComplete(task));

@@ -21,7 +21,7 @@ class DailyTaskViewController final : public Component {
     Ref<Button> getRewardDescriptionButton;
     /// Counts a step of the task, for testing; only a development build shows it.
     Ref<Button> addButton;
-    // Where the cells of what the task asks for and of what it pays are made.
+    // The places of the cells of what the task asks for and of what it pays, which are made beside them.
     Ref<Object> taskDescriptionAnchor;
     Ref<Object> rewardDescriptionAnchor;
     // Where the tooltips of the task and of the reward are made.
