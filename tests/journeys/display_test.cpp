@@ -16,6 +16,7 @@ namespace {
 
 using enum ENeedType;
 using ::testing::Contains;
+using ::testing::Not;
 using DisplayJourney = JourneyTest;
 
 float FillOf(std::string_view fill) { return GameManager::MainUi().Owner().Find(fill).Get<Image>()->Fill(); }
@@ -100,6 +101,17 @@ TEST_F(DisplayJourney, EachLevelPaysOnceHoweverTheRisesFall) {
   player->Wait(5);
   EXPECT_EQ(GameManager::Profile().Currency.Value(), 2 * (20 + 25 + 30));
   EXPECT_EQ(GameManager::Profile().PremiumCurrency.Value(), 2 * (1 + 1 + 5));
+}
+
+TEST_F(DisplayJourney, TheTicketsIconSaysWhatTicketsAreForUntilATapPutsItAway) {
+  LaunchAs();
+  const std::string tip = "Tickets buy special clothes in the wardrobe.";
+  player->Tap("ticketsIconButton");
+  player->Wait(0.5);
+  EXPECT_THAT(TextsOnScreen(), Contains(tip));
+  player->Tap("closeTooltipButton");
+  player->Wait(0.5);
+  EXPECT_THAT(TextsOnScreen(), Not(Contains(tip)));
 }
 
 }  // namespace

@@ -36,7 +36,10 @@ MainUi::MainUi(Setup setup)
       _map(setup.map),
       _achievementsViews(setup.achievementsViews),
       _dailyTasksNotify(setup.dailyTasksNotify),
-      _dailyGrowTasksNotify(setup.dailyGrowTasksNotify) {}
+      _dailyGrowTasksNotify(setup.dailyGrowTasksNotify),
+      _ticketsIconButton(setup.ticketsIconButton),
+      _tooltipAnchor(setup.tooltipAnchor),
+      _tooltip(std::move(setup.tooltip)) {}
 
 void MainUi::OnCreate() {
   Window::OnCreate();

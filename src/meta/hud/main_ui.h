@@ -15,6 +15,7 @@ namespace plumopal {
 
 class AchievementViewsManager;
 class Animator;
+class Button;
 class DailyBonusHWND;
 class HudMap;
 class NeedBar;
@@ -36,6 +37,10 @@ class MainUi final : public Singleton<MainUi, Window> {
     // The badges on the task buttons.
     Ref<Object> dailyTasksNotify;
     Ref<Object> dailyGrowTasksNotify;
+    /// Tells what tickets are for, in a tooltip made under the anchor.
+    Ref<Button> ticketsIconButton;
+    Ref<Object> tooltipAnchor;
+    Template tooltip;
   };
 
   explicit MainUi(Setup setup);
@@ -113,6 +118,9 @@ class MainUi final : public Singleton<MainUi, Window> {
   Ref<AchievementViewsManager> _achievementsViews;
   Ref<Object> _dailyTasksNotify;
   Ref<Object> _dailyGrowTasksNotify;
+  Ref<Button> _ticketsIconButton;
+  Ref<Object> _tooltipAnchor;
+  Template _tooltip;
   bool _isExpanded = true;
 };
 

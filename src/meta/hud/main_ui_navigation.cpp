@@ -17,6 +17,7 @@
 #include "meta/hud/main_ui.h"
 #include "meta/hud/need_bar.h"
 #include "meta/tasks/daily_tasks_data.h"
+#include "meta/tasks/views/task_detailed_description.h"
 #include "meta/tutorial/main_tutorial.h"
 #include "meta/warnings/warning_window.h"
 #include "pet/needs/needs_manager.h"
@@ -62,6 +63,9 @@ void MainUi::ConnectButtons() {
   OnClick(EHudElement::DAILY_TASKS, GoToDailyTasks);
   OnClick(EHudElement::GROW_TASKS, GoToDailyGrowTasks);
   OnClick(EHudElement::DAILY_REWARDS, [] { BonusHwnd().Show(true); });
+  _ticketsIconButton->Clicked().Subscribe(*this, [this] {
+    _tooltipAnchor->AddChild("tooltip", _tooltip).Get<TaskDetailedDescription>()->ShowTicketsTooltip();
+  });
 }
 
 void MainUi::OnClick(EHudElement element, std::function<void()> action) {

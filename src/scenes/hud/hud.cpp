@@ -10,6 +10,7 @@
 #include "meta/widgets/xp_smooth_setter.h"
 #include "scenes/achievements/achievements.h"
 #include "scenes/kit/window_frame.h"
+#include "scenes/tasks/board_parts.h"
 
 namespace plumopal {
 namespace {
@@ -107,6 +108,15 @@ ProfilePanel::Counter AddCounter(LayoutGroup& wallet, ECurrency currency, const 
           .addButton = AddRoundButton(pill, "add", At(Anchor::Right, {6, 0}, {64, 64}), Hue::Lime, "Ui/plus")};
 }
 
+/// The tickets' icon says what they are for, in a bubble under it.
+void AddTicketsTooltip(Object& wallet, MainUi::Setup& setup) {
+  Object& icon = wallet.Find("ticketsIcon");
+  icon.SetName("ticketsIconButton");
+  setup.ticketsIconButton = WithSound(icon.Add<Button>());
+  setup.tooltipAnchor = icon;
+  setup.tooltip = BuildTooltipBelow;
+}
+
 }  // namespace
 
 Object& AddWallet(UiParent parent) {
@@ -124,6 +134,7 @@ void BuildMainUi(Object& hud) {
   setup.elements[PROFILE_PANEL] = top.Owner();
   AddLevel(top, setup);
   setup.elements[WALLET] = AddWallet(top);
+  AddTicketsTooltip(*setup.elements[WALLET], setup);
   AddNavigation(display, setup);
   AddMapNotices(hud, *setup.map);
   AddNeeds(display, setup);

@@ -68,16 +68,31 @@ void Celebrate(const DailyReward& reward, Element& cannon, const Image& picture,
   }
 }
 
-/// A speech bubble on a canvas of its own, whose tail points down at the anchor.
-Image& AddBubble(Canvas& canvas, Object& anchor) {
+/// A speech bubble on a canvas of its own, whose tail points at the anchor: down from above it, or up from below.
+Image& AddBubble(Canvas& canvas, Object& anchor, bool isBelow = false) {
   Element& pin = AddPanel(canvas, "pin", Sized({1, 1}));
   pin.Owner().Add<OverlayPin>(anchor);
   Element& bubble = AddPanel(pin, "bubble", Sized({1, 1}));
-  AddImage(bubble, "tail", {.align = {0.5f, 0}, .offset = {0, 14}, .size = {52, 52}}, Icon("Ui/Tasks/tooltip_tail"));
-  Image& card = AddImage(bubble, "card", {.align = {0.5f, 0}, .offset = {0, 56}, .size = {480, 130}},
+  const float side = isBelow ? -1 : 1;
+  const Vec2 edge = {0.5f, isBelow ? 1.0f : 0.0f};
+  Image& tail = AddImage(bubble, "tail", {.align = edge, .offset = {0, 14 * side}, .size = {52, 52}},
+                         Icon("Ui/Tasks/tooltip_tail"));
+  if (isBelow) tail.Owner().SetLocalScale({1, -1, 1});
+  Image& card = AddImage(bubble, "card", {.align = edge, .offset = {0, 56 * side}, .size = {480, 130}},
                          {.sprite = "Ui/Tasks/tooltip", .border = Margins::All(48), .blocksPointer = false});
   AnimateUi(bubble, "Tasks/tooltip");
   return card;
+}
+
+void BuildTooltipOn(Object& tooltip, bool isBelow) {
+  Canvas& canvas = AddCanvas(tooltip, "Canvas", kTooltipOrder);
+  Button& cover = AddButton(canvas, "closeTooltipButton", Stretch(), {.color = kTransparent});
+  tooltip.Add<TaskDetailedDescription>({
+      .closeButton = WithSound(cover),
+      // The fixed texts are Russian, whatever the language, so the font must be one that has their letters.
+      .text =
+          AddText(AddBubble(canvas, *tooltip.Parent(), isBelow), "text", Stretch({30, 30, 18, 22}), BodyText("", 30)),
+  });
 }
 
 }  // namespace
@@ -157,15 +172,9 @@ void BuildRewardPopup(Object& popup) {
       view, [&cannon, &picture, &wallet](const DailyReward& reward) { Celebrate(reward, cannon, picture, wallet); });
 }
 
-void BuildTooltip(Object& tooltip) {
-  Canvas& canvas = AddCanvas(tooltip, "Canvas", kTooltipOrder);
-  Button& cover = AddButton(canvas, "closeTooltipButton", Stretch(), {.color = kTransparent});
-  tooltip.Add<TaskDetailedDescription>({
-      .closeButton = WithSound(cover),
-      // The fixed texts are Russian, whatever the language, so the font must be one that has their letters.
-      .text = AddText(AddBubble(canvas, *tooltip.Parent()), "text", Stretch({30, 30, 18, 22}), BodyText("", 30)),
-  });
-}
+void BuildTooltip(Object& tooltip) { BuildTooltipOn(tooltip, false); }
+
+void BuildTooltipBelow(Object& tooltip) { BuildTooltipOn(tooltip, true); }
 
 Object& AddHelpBubble(Object& anchor, std::string key) {
   Object& help = anchor.AddChild("help");

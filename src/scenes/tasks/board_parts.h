@@ -32,6 +32,8 @@ void BuildRewardCell(Object& cell);
 void BuildRewardPopup(Object& popup);
 /// A speech bubble over its anchor, which any tap puts away: a `TaskDetailedDescription`.
 void BuildTooltip(Object& tooltip);
+/// The same under its anchor, for what lies along the top of the screen.
+void BuildTooltipBelow(Object& tooltip);
 /// The same with a text of the game's, shown while the object returned is active.
 Object& AddHelpBubble(Object& anchor, std::string key);
 
