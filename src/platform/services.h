@@ -13,6 +13,7 @@ class Folder;
 class Http;
 class Microphone;
 class Preferences;
+class Video;
 class Window;
 
 /// Everything outside the game. The platform that hands it out must outlive it.
@@ -25,6 +26,7 @@ struct Services {
   Http& http;
   Window& window;
   Microphone& microphone;
+  Video& video;
   Browser& browser;
   AdNetwork& ads;
   Analytics& firstAnalytics;

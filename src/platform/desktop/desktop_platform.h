@@ -6,6 +6,7 @@
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/disk_folder.h"
+#include "platform/desktop/ffmpeg_video.h"
 #include "platform/desktop/local_ad_network.h"
 #include "platform/desktop/sdl_microphone.h"
 #include "platform/desktop/sdl_window.h"
@@ -42,6 +43,7 @@ class DesktopPlatform {
   Preferences _preferences{_data};
   CurlHttp _http;
   SdlMicrophone _microphone;
+  FfmpegVideo _video;
   SystemBrowser _browser;
   LocalAdNetwork _ads{_http, std::chrono::milliseconds(600)};
   AnalyticsFile _firstAnalytics{_data, 1};

@@ -23,6 +23,8 @@ class DiskFolder : public DataFolder {
   std::uint64_t SizeOf(std::string_view path) const override;
   std::uint64_t FreeSpace() const override;
 
+  const std::filesystem::path& Root() const { return _root; }
+
  private:
   /// Nothing when the path could leave the root.
   std::optional<std::filesystem::path> Resolve(std::string_view path) const;

@@ -12,11 +12,12 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       assets(options.assetFolder),
       data(PrepareDataFolder(options.dataFolder)),
       http(options.offline),
-      window(options.size) {}
+      window(options.size),
+      video({assets.Root(), data.Root()}) {}
 
 Services HeadlessPlatform::Get() {
   return {app,    clock,      assets,  data, preferences,    http,
-          window, microphone, browser, ads,  firstAnalytics, secondAnalytics};
+          window, microphone, video, browser, ads,  firstAnalytics, secondAnalytics};
 }
 
 }  // namespace plumopal::platform

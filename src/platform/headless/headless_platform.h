@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/desktop/analytics_file.h"
+#include "platform/desktop/ffmpeg_video.h"
 #include "platform/desktop/local_ad_network.h"
 #include "platform/headless/headless_browser.h"
 #include "platform/headless/headless_clock.h"
@@ -44,6 +45,8 @@ struct HeadlessPlatform {
   HeadlessHttp http;
   HeadlessWindow window;
   HeadlessMicrophone microphone{clock};
+  /// Decodes for real, in the asset and data folders.
+  FfmpegVideo video;
   HeadlessBrowser browser;
   LocalAdNetwork ads{http, {}};
   AnalyticsFile firstAnalytics{data, 1};
