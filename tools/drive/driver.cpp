@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/application.h"
 #include "engine/time/worker.h"
+#include "engine/video/video_player.h"
 #include "scenes/game.h"
 #include "drive/game_state.h"
 #include "drive/targets.h"
@@ -36,7 +37,7 @@ Driver::Driver(const platform::HeadlessOptions& options, std::uint64_t seed)
 
 void Driver::RunFrame() {
   if (Application::WantsToQuit()) throw DriverError("the game has quit");
-  if (_device.http.RequestsUnderWay() > 0 || AreWorkersBusy()) {
+  if (_device.http.RequestsUnderWay() > 0 || AreWorkersBusy() || VideoPlayer::IsAnyUnderWay()) {
     std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
   }
   _device.clock.Advance(kFrameSeconds);

@@ -28,7 +28,7 @@ class Driver {
   /// Starts the game and runs its first frame.
   Driver(const platform::HeadlessOptions& options, std::uint64_t seed);
 
-  /// As fast as the processor allows, but in real time while a request or a worker task is under way.
+  /// As fast as the processor allows, but in real time while a request, a worker task or a video is under way.
   void RunFrame();
   void Wait(double seconds);
   /// Runs frames until the condition holds; fails with `what` after that many seconds.

@@ -20,7 +20,10 @@ constexpr float kHighestGain = 10;
 }  // namespace
 
 Voice::Voice(std::shared_ptr<AudioDevice> device, const AudioClip& clip)
-    : _device(std::move(device)), _decoder(Decoder::For(clip)), _sampleRate(clip.SampleRate()) {
+    : Voice(std::move(device), Decoder::For(clip), clip.SampleRate()) {}
+
+Voice::Voice(std::shared_ptr<AudioDevice> device, std::unique_ptr<Decoder> decoder, int sampleRate)
+    : _device(std::move(device)), _decoder(std::move(decoder)), _sampleRate(sampleRate) {
   alGenSources(1, &_source);
   if (!_source) return;
   alSourcef(_source, AL_MAX_GAIN, kHighestGain);

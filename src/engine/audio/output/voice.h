@@ -19,6 +19,9 @@ class Voice {
 
   /// The clip must outlive the voice.
   Voice(std::shared_ptr<AudioDevice> device, const AudioClip& clip);
+  /// Sound that arrives as it plays, such as a video's. A decoder with nothing yet to give is not at its end: the
+  /// voice waits and picks up again when it has.
+  Voice(std::shared_ptr<AudioDevice> device, std::unique_ptr<Decoder> decoder, int sampleRate);
   Voice(const Voice&) = delete;
   Voice& operator=(const Voice&) = delete;
   ~Voice();
