@@ -55,7 +55,8 @@ class FfmpegVideoTest : public testing::Test {
 
   /// The picture due at that moment, once decoded.
   static std::optional<VideoPicture> PictureAt(VideoStream& stream, double seconds) {
-    Await([&] { return stream.ReadyUntil() > seconds + kFrameSeconds / 2 || stream.Status() != VideoStatus::Decoding; });
+    Await(
+        [&] { return stream.ReadyUntil() > seconds + kFrameSeconds / 2 || stream.Status() != VideoStatus::Decoding; });
     return stream.TakePicture(seconds);
   }
 

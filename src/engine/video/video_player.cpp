@@ -79,16 +79,13 @@ void VideoPlayer::Play() {
       _stream = Application::Platform().video.Open(_address);
       _state = State::Opening;
       break;
-    case State::Paused:
-      _state = State::Playing;
-      break;
+    case State::Paused: _state = State::Playing; break;
     case State::Ended:
       _state = State::Playing;
       Seek(0);
       break;
     case State::Opening:
-    case State::Playing:
-      break;
+    case State::Playing: break;
   }
 }
 

@@ -9,8 +9,8 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
       _video({_assets.Root(), _data.Root()}) {}
 
 Services DesktopPlatform::Get() {
-  return {_app,    _clock,      _assets,  _data, _preferences,    _http,
-          _window, _microphone, _video, _browser, _ads,  _firstAnalytics, _secondAnalytics};
+  return {_app,        _clock, _assets,  _data, _preferences,    _http,           _window,
+          _microphone, _video, _browser, _ads,  _firstAnalytics, _secondAnalytics};
 }
 
 }  // namespace plumopal::platform

@@ -16,8 +16,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       video({assets.Root(), data.Root()}) {}
 
 Services HeadlessPlatform::Get() {
-  return {app,    clock,      assets,  data, preferences,    http,
-          window, microphone, video, browser, ads,  firstAnalytics, secondAnalytics};
+  return {app,        clock, assets,  data, preferences,    http,           window,
+          microphone, video, browser, ads,  firstAnalytics, secondAnalytics};
 }
 
 }  // namespace plumopal::platform
