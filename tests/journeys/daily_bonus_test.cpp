@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "core/model/game_model.h"
 #include "core/state/profile.h"
 #include "meta/bonus/daily_bonus_hwnd.h"
+#include "meta/hud/main_ui.h"
 #include "drive/targets.h"
 #include "support/journey_test.h"
 #include "support/loopback_server.h"
@@ -106,6 +108,32 @@ TEST_F(DailyBonusJourney, ARungOf25CoinsShowsAndPays50) {
   player->Tap("claimButton");
   player->Wait(1);
   EXPECT_EQ(Balance(ECurrency::NORMAL), 50);
+}
+
+TEST_F(DailyBonusJourney, TheWalletCountsUpAsTheCoinsLandWhileTheBalanceIsPaidAtOnce) {
+  LaunchAs({.coins = 100});
+  GameManager::Profile().Bonuses = {"2/27/2027"};
+  OpenByHand();
+  const auto shown = [] {
+    return std::stoi(GameManager::MainUi().Owner().Find("currencyTextObj").Get<Text>()->Value());
+  };
+  player->Tap("claimButton");
+  player->RunFrame();
+  EXPECT_EQ(Balance(ECurrency::NORMAL), 150);
+  EXPECT_EQ(shown(), 100) << "the coins are still in the air";
+
+  std::vector<int> seen{shown()};
+  for (int frame = 0; frame < 120; ++frame) {
+    player->RunFrame();
+    if (shown() != seen.back()) seen.push_back(shown());
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(seen));
+  EXPECT_GT(seen.size(), 3U) << "one step for each coin that lands";
+  EXPECT_EQ(seen.back(), 150);
+
+  GameManager::Profile().AddCurrency(7, ECurrency::NORMAL);
+  player->RunFrame();
+  EXPECT_EQ(shown(), 157) << "with nothing in the air the counter follows the balance";
 }
 
 TEST_F(DailyBonusJourney, TheButtonOpensTheWindowBeforeAndAfterTodaysClaim) {

@@ -224,6 +224,32 @@ TEST_F(TaskBoardsJourney, ThreeTasksPlayedPayOnceEachAndTheChestOpensAfterTheFir
   player->WaitForScene(SceneName::LIVINGROOM);
 }
 
+TEST_F(TaskBoardsJourney, RewardsTakenOutOfOrderShowTheirOwnCupsOffTheBarThatCountsThem) {
+  LaunchAs({.level = 7});
+  SeedDailyBoard();
+  for (const EDailyTask task : {EDailyTask::WASH_TEETH, EDailyTask::PLAY_MINIGAME}) {
+    DailyTaskProgressTracker::AddProgress(task);
+  }
+  player->Open(SceneName::DAILY_TASKS);
+  for (const int cell : {0, 2}) {
+    ASSERT_TRUE(CanTake(TakeButton(cell)));
+    TapAndWait(Spot(TakeButton(cell)));
+    DismissPopup();
+  }
+
+  EXPECT_EQ(Named("progressSlider").Get<ProgressBar>()->Value(), 2);
+  EXPECT_TRUE(Shows("easyCup"));
+  EXPECT_FALSE(Shows("mediumCup")) << "the normal reward is still on the board";
+  EXPECT_TRUE(Shows("hardCup"));
+  const Rect bar = *ScreenRectOf(Named("progressSlider"));
+  for (const char* place : {"easyCupPlace", "mediumCupPlace", "hardCupPlace"}) {
+    const Rect cup = *ScreenRectOf(Named(place));
+    const bool overlaps =
+        cup.min.x < bar.max.x && bar.min.x < cup.max.x && cup.min.y < bar.max.y && bar.min.y < cup.max.y;
+    EXPECT_FALSE(overlaps) << place << " would read as a step of the bar";
+  }
+}
+
 TEST_F(TaskBoardsJourney, BoardsWithoutTasksOpenAndTheGardenOneGivesWayToANewBoard) {
   LaunchAs({.level = 7});
   DailyTasksData daily;

@@ -1,5 +1,7 @@
 #include "meta/widgets/profile_panel.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/system/application.h"
 #include "engine/ui/button.h"
@@ -7,6 +9,7 @@
 #include "core/constants/animator_keys.h"
 #include "core/game_manager.h"
 #include "core/state/profile.h"
+#include "meta/widgets/money_in_flight.h"
 
 namespace plumopal {
 namespace {
@@ -18,18 +21,29 @@ int TestAmount(ECurrency currency) {
 }  // namespace
 
 void ProfilePanel::OnCreate() {
+  _shown.assign(_counters.size(), std::nullopt);
   GameManager::Check(*this, [this] {
-    for (const Counter& counter : _counters) Follow(counter);
+    _isLoaded = true;
+    for (const Counter& counter : _counters) OfferTestMoney(counter);
+    ShowBalances();
   });
 }
 
-void ProfilePanel::Follow(const Counter& counter) {
-  const Observable<int>& balance = GameManager::Profile().Balance(counter.currency);
-  balance.Subscribe(*this, [&counter](int value) { counter.text->SetValue(std::to_string(value)); });
-  balance.Changed().Subscribe(*this, [&counter](int) {
-    if (counter.iconAnimator) counter.iconAnimator->SetTrigger(AnimatorKeys::minigameUiIconBlink);
-  });
+void ProfilePanel::ShowBalances() {
+  if (!_isLoaded) return;
+  for (std::size_t i = 0; i < _counters.size(); ++i) {
+    const Counter& counter = _counters[i];
+    const int balance = GameManager::Profile().Balance(counter.currency).Value();
+    // Spent while it was still flying, it shows as gone rather than below nothing.
+    const int shown = std::max(balance - MoneyInFlight::Of(counter.currency), 0);
+    if (_shown[i] == shown) continue;
+    if (_shown[i] && counter.iconAnimator) counter.iconAnimator->SetTrigger(AnimatorKeys::minigameUiIconBlink);
+    _shown[i] = shown;
+    counter.text->SetValue(std::to_string(shown));
+  }
+}
 
+void ProfilePanel::OfferTestMoney(const Counter& counter) {
   if (!counter.addButton) return;
   counter.addButton->Owner().SetActive(Application::Info().development);
   counter.addButton->Clicked().Subscribe(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -11,13 +12,14 @@ class Animator;
 class Button;
 class Text;
 
-/// Counters that follow the player's money.
+/// Counters that follow the player's money, less what still flies to a wallet (`MoneyInFlight`). They catch up each
+/// frame, so money paid and sent flying in one go never shows before its pictures land.
 class ProfilePanel final : public Component {
  public:
   struct Counter {
     ECurrency currency;
     Ref<Text> text;
-    /// Blinks at each change. May be null.
+    /// Blinks at each change of the number shown. May be null.
     Ref<Animator> iconAnimator;
     /// Gives money away, so only a development build shows it. May be null.
     Ref<Button> addButton;
@@ -27,9 +29,15 @@ class ProfilePanel final : public Component {
 
  private:
   void OnCreate() override;
-  void Follow(const Counter& counter);
+  void OnEnable() override { ShowBalances(); }
+  void OnFrame() override { ShowBalances(); }
+  void ShowBalances();
+  void OfferTestMoney(const Counter& counter);
 
   std::vector<Counter> _counters;
+  /// What each counter shows; nothing until the saves are loaded.
+  std::vector<std::optional<int>> _shown;
+  bool _isLoaded = false;
 };
 
 }  // namespace plumopal

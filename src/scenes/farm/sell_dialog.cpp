@@ -22,8 +22,8 @@ void AddRewards(SellScript& sale, const SellScript::Setup& view) {
     const bool isCrystals = price.IsPremiumPrice();
     SoundManager::PlaySfx(isCrystals ? "Sounds/Ui/crystal" : "Sounds/Ui/purchase");
     Object& counter = GameManager::MainUi().Owner().Find(isCrystals ? "premiumIcon" : "currencyIcon");
-    SendFlying(air, (isCrystals ? view.crystalImage : view.coinImage)->CurrentSprite(),
-               std::min(price.Value, kMostCoins), 72, counter);
+    SendMoneyFlying(air, (isCrystals ? view.crystalImage : view.coinImage)->CurrentSprite(), price,
+                    std::min(price.Value, kMostCoins), 72, counter);
   });
   sale.OnStored.Subscribe(sale, [&air, view] {
     SoundManager::PlaySfx("Sounds/Home/fridge_close");

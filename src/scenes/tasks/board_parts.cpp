@@ -1,6 +1,7 @@
 #include "scenes/tasks/board_parts.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/animation/animator.h"
 #include "engine/system/application.h"
@@ -47,13 +48,18 @@ class ReadyBounce final : public Component {
   Ref<Animator> _animator;
 };
 
+struct Counter {
+  ECurrency currency;
+  const char* icon;
+};
+
 /// The counter of the wallet that the reward's money flies to; none for what is no money.
-const char* CounterIconOf(EDailyRewardType type) {
+std::optional<Counter> CounterOf(EDailyRewardType type) {
   switch (type) {
-    case EDailyRewardType::COIN: return "currencyIcon";
-    case EDailyRewardType::CRYSTAL: return "premiumIcon";
-    case EDailyRewardType::TICKET: return "ticketsIcon";
-    default: return nullptr;
+    case EDailyRewardType::COIN: return Counter{ECurrency::NORMAL, "currencyIcon"};
+    case EDailyRewardType::CRYSTAL: return Counter{ECurrency::PREMIUM, "premiumIcon"};
+    case EDailyRewardType::TICKET: return Counter{ECurrency::TICKET, "ticketsIcon"};
+    default: return std::nullopt;
   }
 }
 
@@ -62,9 +68,9 @@ void Celebrate(const DailyReward& reward, Element& cannon, const Image& picture,
   constexpr int kMostFlyers = 12;
   SoundManager::PlaySfx("Sounds/Meta/task_reward");
   ThrowConfetti(cannon, 70, 1500);
-  if (const char* counter = CounterIconOf(reward.RewardType)) {
-    SendFlying(cannon, picture.CurrentSprite(), std::clamp(reward.Amount / 10, 3, kMostFlyers), 80,
-               wallet.Find(counter));
+  if (const std::optional<Counter> counter = CounterOf(reward.RewardType)) {
+    SendMoneyFlying(cannon, picture.CurrentSprite(), {counter->currency, reward.Amount},
+                    std::clamp(reward.Amount / 10, 3, kMostFlyers), 80, wallet.Find(counter->icon));
   }
 }
 

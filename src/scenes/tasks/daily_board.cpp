@@ -16,8 +16,10 @@ namespace {
 
 // All of it fits on the cork of the backdrop, which is 886x547 on the smallest canvas.
 constexpr Vec2 kCell{270, 350};
-constexpr float kBarWidth = 630;
-constexpr float kStop = 84;
+constexpr float kBarWidth = 340;
+/// Clear of the pin in the cork at the left.
+constexpr float kShelfLeft = 44;
+constexpr float kCupPlace = 84;
 
 /// The picture of what the task asks for, with its progress on a plaque below.
 void BuildTaskDescription(Object& cell) {
@@ -80,11 +82,15 @@ void BuildTaskCell(Object& cell) {
   });
 }
 
-/// A socket on the bar, in which the difficulty's cup stands once its reward is taken.
-Object& AddStop(Element& bar, float share, const std::string& difficulty) {
-  Image& slot =
-      AddImage(bar, "stop", {.anchors = {{share, 0.5f}, {share, 0.5f}}, .size = {kStop, kStop}}, Icon("Ui/Tasks/slot"));
-  Image& cup = AddImage(slot, difficulty + "Cup", Stretch(8), Icon("Ui/Tasks/cup_" + difficulty));
+/// The place of a difficulty's cup on the shelf, where a faint cup waits for the real one, which stands in it once
+/// that reward is taken, in whichever order the rewards are.
+Object& AddCupPlace(LayoutGroup& shelf, const std::string& difficulty) {
+  Image& place = AddImage(shelf, "cupPlace", Sized(Vec2(kCupPlace)), Icon("Ui/Tasks/slot"));
+  const std::string picture = "Ui/Tasks/cup_" + difficulty;
+  Image::Setup faint = Icon(picture);
+  faint.color = kWhite.WithAlpha(0.3f);
+  AddImage(place, difficulty + "CupPlace", Stretch(14), faint);
+  Image& cup = AddImage(place, difficulty + "Cup", Stretch(8), Icon(picture));
   AnimateUi(cup, "Tasks/cup_mark");
   return cup.Owner();
 }
@@ -122,12 +128,16 @@ void BuildDailyBoard(Object& scene) {
   LayoutGroup& cells =
       AddRow(canvas, "contentParent", At(Anchor::Center, {0, 66}, {3 * kCell.x + 48, kCell.y}), {.spacing = 24});
 
+  // The shelf of cups, and the bar that counts the rewards taken towards the chest.
   Element& progress = AddPanel(canvas, "progress", At(Anchor::Center, {0, -192}, {880, 160}));
-  ProgressBar& bar = AddProgressBar(progress, "progressSlider", At(Anchor::Left, {24, 0}, {kBarWidth, 44}), BarLook());
-  Element& stops = AddPanel(bar, "stops", Stretch({0, 10, 0, 0}));
-  Object& bronze = AddStop(stops, 1.0f / 3, "easy");
-  Object& silver = AddStop(stops, 2.0f / 3, "medium");
-  Object& gold = AddStop(stops, 1, "hard");
+  LayoutGroup& shelf = AddRow(progress, "cupShelf",
+                              At(Anchor::Left, {kShelfLeft, 0}, {3 * kCupPlace + 2 * 12, kCupPlace}), {.spacing = 12});
+  Object& bronze = AddCupPlace(shelf, "easy");
+  Object& silver = AddCupPlace(shelf, "medium");
+  Object& gold = AddCupPlace(shelf, "hard");
+  ProgressBar& bar =
+      AddProgressBar(progress, "progressSlider",
+                     At(Anchor::Left, {kShelfLeft + 3 * kCupPlace + 2 * 12 + 32, 0}, {kBarWidth, 44}), BarLook());
   const Chest chest = AddChest(progress);
 
   scene.Add<DailyViewController>({

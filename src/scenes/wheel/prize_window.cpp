@@ -31,12 +31,13 @@ PrizeCell AddPrizeCell(LayoutGroup& row, const std::string& name, const std::str
 }
 
 /// The prize swoops into its counter, when one is shown.
-void FlyToWallet(UiParent air, const Observable<int>& amount, const char* picture, Object& wallet,
+void FlyToWallet(UiParent air, const Observable<int>& amount, ECurrency currency, const char* picture, Object& wallet,
                  const char* counter) {
   if (amount.Value() <= 0) return;
   Object* goal = wallet.TryFind(counter);
   if (!goal || !Element::Of(*goal).IsShown()) return;
-  SendFlying(air, Resources::Load<Sprite>(picture), std::min(amount.Value(), kMostFlying), 72, *goal);
+  SendMoneyFlying(air, Resources::Load<Sprite>(picture), {currency, amount.Value()},
+                  std::min(amount.Value(), kMostFlying), 72, *goal);
 }
 
 }  // namespace
@@ -67,9 +68,9 @@ FortuneWheelRewardWindowHandler& AddPrizeWindow(Object& window, Object& wallet) 
   });
   prize.OnShow.Subscribe(prize, [&prize, &canvas, &panel, &wallet] {
     ThrowConfetti(panel, 60, 1300);
-    FlyToWallet(canvas, prize.coinsValue, "Currency/normal", wallet, "currencyIcon");
-    FlyToWallet(canvas, prize.crystalsValue, "Currency/premium", wallet, "premiumIcon");
-    FlyToWallet(canvas, prize.ticketsValue, "Currency/ticket", wallet, "ticketsIcon");
+    FlyToWallet(canvas, prize.coinsValue, ECurrency::NORMAL, "Currency/normal", wallet, "currencyIcon");
+    FlyToWallet(canvas, prize.crystalsValue, ECurrency::PREMIUM, "Currency/premium", wallet, "premiumIcon");
+    FlyToWallet(canvas, prize.ticketsValue, ECurrency::TICKET, "Currency/ticket", wallet, "ticketsIcon");
   });
   return prize;
 }

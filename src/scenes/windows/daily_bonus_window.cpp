@@ -81,8 +81,8 @@ void Celebrate(DailyBonusHWND& window, Element& offered) {
     constexpr const char* kCounters[] = {"currencyIcon", "premiumIcon", "ticketsIcon"};
     constexpr const char* kPictures[] = {"Currency/normal", "Currency/premium", "Currency/ticket"};
     const auto kind = static_cast<std::size_t>(price.Currency);
-    SendFlying(burst, Resources::Load<Sprite>(kPictures[kind]), std::min(price.Value, kMostFlyers), 72,
-               GameManager::MainUi().Owner().Find(kCounters[kind]));
+    SendMoneyFlying(burst, Resources::Load<Sprite>(kPictures[kind]), price, std::min(price.Value, kMostFlyers), 72,
+                    GameManager::MainUi().Owner().Find(kCounters[kind]));
   });
 }
 

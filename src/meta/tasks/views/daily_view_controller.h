@@ -13,9 +13,9 @@ class Button;
 class ProgressBar;
 class Text;
 
-/// The daily board's screen: the board's three tasks, a bar of the rewards taken with a cup for each, and a chest
-/// that opens once all three rewards are taken and the board's first minute has passed. Opening it pays a hard
-/// reward and makes a new board.
+/// The daily board's screen: the board's three tasks, a cup for each difficulty whose reward is taken, a bar that
+/// counts them, and a chest that opens once all three rewards are taken and the board's first minute has passed.
+/// Opening it pays a hard reward and makes a new board.
 class DailyViewController final : public Component {
  public:
   struct Setup {
