@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/allowed_files.h"
 #include "platform/http.h"
 
 extern "C" {
@@ -407,24 +408,11 @@ class FfmpegStream final : public VideoStream {
   std::thread _thread;
 };
 
-bool IsInside(const fs::path& path, const fs::path& folder) {
-  const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-  return end == folder.end() && rest != path.end();
-}
-
 }  // namespace
 
 std::optional<std::string> LibraryAddress(const std::string& address, const std::vector<fs::path>& allowedFolders) {
   if (IsWebAddress(address)) return address;
-  const fs::path path(address);
-  if (address.empty() || !path.is_absolute() || address.find('\0') != std::string::npos) return std::nullopt;
-  std::error_code error;
-  const fs::path real = fs::canonical(path, error);
-  if (error || !fs::is_regular_file(real, error)) return std::nullopt;
-  for (const fs::path& folder : allowedFolders) {
-    const fs::path realFolder = fs::canonical(folder, error);
-    if (!error && IsInside(real, realFolder)) return "file:" + real.string();
-  }
+  if (std::optional<fs::path> file = AllowedFile(address, allowedFolders)) return "file:" + file->string();
   return std::nullopt;
 }
 
