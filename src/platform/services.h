@@ -13,6 +13,7 @@ class Folder;
 class Http;
 class Microphone;
 class Preferences;
+class StreamResolver;
 class Video;
 class Window;
 
@@ -27,6 +28,7 @@ struct Services {
   Window& window;
   Microphone& microphone;
   Video& video;
+  StreamResolver& streams;
   Browser& browser;
   AdNetwork& ads;
   Analytics& firstAnalytics;

@@ -6,11 +6,12 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
     : _app{.language = options.language, .launchLink = options.launchLink, .backend = options.backend},
       _data(PrepareDataFolder(options.dataFolder)),
       _window(options.size),
-      _video({_assets.Root(), _data.Root()}) {}
+      _video({_assets.Root(), _data.Root()}),
+      _streams({_assets.Root(), _data.Root()}) {}
 
 Services DesktopPlatform::Get() {
-  return {_app,        _clock, _assets,  _data, _preferences,    _http,           _window,
-          _microphone, _video, _browser, _ads,  _firstAnalytics, _secondAnalytics};
+  return {_app,        _clock, _assets,  _data,    _preferences, _http,           _window,
+          _microphone, _video, _streams, _browser, _ads,         _firstAnalytics, _secondAnalytics};
 }
 
 }  // namespace plumopal::platform

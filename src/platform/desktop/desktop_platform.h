@@ -12,6 +12,7 @@
 #include "platform/desktop/sdl_window.h"
 #include "platform/desktop/system_browser.h"
 #include "platform/desktop/system_clock.h"
+#include "platform/desktop/ytdlp_streams.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 
@@ -44,6 +45,7 @@ class DesktopPlatform {
   CurlHttp _http;
   SdlMicrophone _microphone;
   FfmpegVideo _video;
+  YtDlpStreams _streams;
   SystemBrowser _browser;
   LocalAdNetwork _ads{_http, std::chrono::milliseconds(600)};
   AnalyticsFile _firstAnalytics{_data, 1};

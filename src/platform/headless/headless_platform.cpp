@@ -13,11 +13,12 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       data(PrepareDataFolder(options.dataFolder)),
       http(options.offline),
       window(options.size),
-      video({assets.Root(), data.Root()}) {}
+      video({assets.Root(), data.Root()}),
+      streams({assets.Root(), data.Root()}) {}
 
 Services HeadlessPlatform::Get() {
-  return {app,        clock, assets,  data, preferences,    http,           window,
-          microphone, video, browser, ads,  firstAnalytics, secondAnalytics};
+  return {app,        clock, assets,  data,    preferences, http,           window,
+          microphone, video, streams, browser, ads,         firstAnalytics, secondAnalytics};
 }
 
 }  // namespace plumopal::platform

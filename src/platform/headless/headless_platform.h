@@ -11,6 +11,7 @@
 #include "platform/headless/headless_data_folder.h"
 #include "platform/headless/headless_http.h"
 #include "platform/headless/headless_microphone.h"
+#include "platform/headless/headless_streams.h"
 #include "platform/headless/headless_window.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -47,6 +48,7 @@ struct HeadlessPlatform {
   HeadlessMicrophone microphone{clock};
   /// Decodes for real, in the asset and data folders.
   FfmpegVideo video;
+  HeadlessStreams streams;
   HeadlessBrowser browser;
   LocalAdNetwork ads{http, {}};
   AnalyticsFile firstAnalytics{data, 1};
