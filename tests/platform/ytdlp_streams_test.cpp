@@ -1,6 +1,9 @@
 #include "platform/desktop/ytdlp_streams.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -22,6 +25,17 @@ constexpr auto kDescription = R"({"id": "abcdefghijk", "formats": [
   {"ext": "mp4", "vcodec": "avc1", "acodec": "mp4a", "height": 720, "protocol": "m3u8_native", "url": "https://cdn.example/720.m3u8"},
   {"ext": "WebM", "vcodec": "vp9", "acodec": "opus", "protocol": "https", "url": "https://cdn.example/webm"}
 ]})";
+
+/// Whether the process is gone or a zombie, once the kill has had time to land.
+bool HasEnded(int process) {
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+       std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/stat");
+    std::string state;
+    if (!std::getline(status, state) || state.substr(state.rfind(')') + 2, 1) == "Z") return true;
+  }
+  return false;
+}
 
 class YtDlpStreamsTest : public testing::Test {
  protected:
@@ -102,13 +116,15 @@ TEST_F(YtDlpStreamsTest, AFailureOfTheSiteIsAnErrorWithItsReason) {
 
 TEST_F(YtDlpStreamsTest, ASiteThatHangsIsCutOffWithItsChildren) {
   // The child keeps the output open, so only killing the whole group ends the wait.
-  YtDlpStreams site = FakeSite("sleep 60 & wait", std::chrono::milliseconds(300));
+  YtDlpStreams site =
+      FakeSite("sleep 600 & echo $! > '" + (bin.Path() / "child").string() + "'; wait", std::chrono::milliseconds(300));
   try {
     site.Resolve(kVideo);
     ADD_FAILURE() << "a hanging site gave an answer";
   } catch (const StreamError& error) {
     EXPECT_THAT(error.what(), HasSubstr("took longer than 300 ms"));
   }
+  EXPECT_TRUE(HasEnded(std::stoi(bin.Read("child"))));
 }
 
 TEST_F(YtDlpStreamsTest, WithoutTheProgramTheSiteCannotBeAsked) {
