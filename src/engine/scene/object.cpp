@@ -130,6 +130,13 @@ void Object::RefreshComponents() {
   for (Component* component : SubtreeComponents()) component->Refresh();
 }
 
+void DestroyAll(std::vector<Ref<Object>>& objects) {
+  for (const Ref<Object>& object : objects) {
+    if (object) object->Destroy();
+  }
+  objects.clear();
+}
+
 std::vector<Component*> Object::SubtreeComponents() {
   std::vector<Component*> components;
   for (const Object* object : Subtree()) {

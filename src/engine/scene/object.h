@@ -117,4 +117,7 @@ class Object final : public Transform, public Referable, public Lifetime {
   std::vector<std::unique_ptr<Object>> _children;
 };
 
+/// Destroys those of the objects that are still there, and empties the list.
+void DestroyAll(std::vector<Ref<Object>>& objects);
+
 }  // namespace plumopal

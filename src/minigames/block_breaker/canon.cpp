@@ -37,10 +37,6 @@ void Canon::StopShooting() {
   Owner().SetActive(false);
 }
 
-void Canon::OnDestroy() {
-  for (const Ref<Object>& bullet : _bulletPool) {
-    if (bullet) bullet->Destroy();
-  }
-}
+void Canon::OnDestroy() { DestroyAll(_bulletPool); }
 
 }  // namespace plumopal

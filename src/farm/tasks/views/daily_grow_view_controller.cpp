@@ -55,10 +55,7 @@ void DailyGrowViewController::CreateNewTasks() { Show(DailyGrowTasksData::GetNew
 
 void DailyGrowViewController::Show(const DailyGrowTasksData& data) {
   _currentTaskData = data;
-  for (const Ref<Object>& cell : _cells) {
-    if (cell) cell->Destroy();
-  }
-  _cells.clear();
+  DestroyAll(_cells);
   for (const DailyTask& task : data.TasksList) {
     Object& cell = _parts.contentParent->AddChild("taskCells", _parts.taskCell);
     cell.Get<DailyGrowTaskViewController>()->UpdateView(task, *_parts.canvas);

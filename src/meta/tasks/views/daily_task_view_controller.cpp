@@ -62,7 +62,7 @@ void DailyTaskViewController::UpdateView(const DailyTask& task, Object& dailyCan
   _task = task;
   _dailyCanvas = dailyCanvas;
   const bool isTracked = DailyTaskProgressTracker::IsTaskTracking(task);
-  ClearDescriptions();
+  DestroyAll(_descriptions);
 
   const DifficultyLook& look = LookOf(task.Difficulty);
   _parts.flagImage->SetSprite(isTracked ? look.flag : look.doneFlag);
@@ -97,13 +97,6 @@ void DailyTaskViewController::DescriptionButtonClicked(const DailyTask& task, bo
 
 bool DailyTaskViewController::IsTaskComplete(const DailyTask& task) {
   return DailyTaskProgressTracker::IsTaskComplete(task);
-}
-
-void DailyTaskViewController::ClearDescriptions() {
-  for (const Ref<Object>& each : _descriptions) {
-    if (each) each->Destroy();
-  }
-  _descriptions.clear();
 }
 
 }  // namespace plumopal

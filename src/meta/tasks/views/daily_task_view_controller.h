@@ -54,7 +54,6 @@ class DailyTaskViewController final : public Component {
  private:
   void OnCreate() override;
   void Refill() { UpdateView(_task, *_dailyCanvas); }
-  void ClearDescriptions();
 
   Setup _parts;
   /// The task that the buttons act on.

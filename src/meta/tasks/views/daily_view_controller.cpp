@@ -37,10 +37,7 @@ void DailyViewController::OnStart() {
 
 void DailyViewController::CreateTasks(const DailyTasksData& data) {
   _currentTaskData = data;
-  for (const Ref<Object>& cell : _cells) {
-    if (cell) cell->Destroy();
-  }
-  _cells.clear();
+  DestroyAll(_cells);
   for (const DailyTask& task : data.TasksList) {
     Object& cell = _parts.contentParent->AddChild("taskCells", _parts.taskCell);
     cell.Get<DailyTaskViewController>()->UpdateView(task, *_parts.canvas);
