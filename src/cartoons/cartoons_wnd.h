@@ -106,6 +106,8 @@ class CartoonsWnd final : public Singleton<CartoonsWnd, Window> {
   void PlayRandom();
   void PlayDownloaded();
   bool IsDownloadedCartoonsAvailable() const;
+  /// Whether any episode may be watched here: an empty catalogue makes an empty room, and no dream.
+  bool HasCartoons() const { return !_cartoons.empty(); }
 
   /// Shows a prompt and gives its OK button, which has lost its earlier listeners.
   Button& ShowModalCancel();
