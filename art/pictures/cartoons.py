@@ -15,10 +15,11 @@ TAN = "#E2B48E"
 GROOVE = "#6B459B"
 
 
-def ring_box(outer, inner, paint, y=0):
-    """A rounded frame with a hole: `outer` and `inner` are (width, height, radius), both about (0, y)."""
+def ring_box(outer, hole, paint, y=0):
+    """A rounded frame around a hole: `outer` and `hole` are (width, height, radius); the hole is about the origin and
+    the outside about (0, y)."""
     def outline(width, height, radius, clockwise):
-        x0, y0, sweep = -width / 2, y - height / 2, 1 if clockwise else 0
+        x0, y0, sweep = -width / 2, (y if clockwise else 0) - height / 2, 1 if clockwise else 0
         straight_x, straight_y = width - 2 * radius, height - 2 * radius
         if clockwise:
             return (f"M{x0 + radius} {y0}h{straight_x}a{radius} {radius} 0 0 {sweep} {radius} {radius}v{straight_y}"
@@ -29,16 +30,16 @@ def ring_box(outer, inner, paint, y=0):
                 f"a{radius} {radius} 0 0 {sweep} {radius} {radius}h{straight_x}"
                 f"a{radius} {radius} 0 0 {sweep} {radius} {-radius}v{-straight_y}"
                 f"a{radius} {radius} 0 0 {sweep} {-radius} {-radius}z")
-    return f'<path d="{outline(*outer, True)}{outline(*inner, False)}" fill-rule="evenodd" {paint}/>'
+    return f'<path d="{outline(*outer, True)}{outline(*hole, False)}" fill-rule="evenodd" {paint}/>'
 
 
-# 730 x 420 px, border 40 px: a cream card with a tan lip below and a hole for the preview. A preview laid 16 px inside
-# the frame's edge is hidden under the rim all round.
-CELL_HOLE = (327, 168, 9)
-CELL = (ring_box((359, 203, 17), CELL_HOLE, f'fill="{TAN}" stroke-width="4"', y=0)
+# 730 x 420 px, border 40 px: a cream card with a tan lip below and a hole for the preview. Every curve, the hole's
+# corners too, lies inside the border. A preview laid 16 px inside the frame's edge is hidden under the rim all round.
+CELL_HOLE = (331, 176, 3)
+CELL = (ring_box((359, 203, 17), CELL_HOLE, f'fill="{TAN}" stroke-width="4"')
         + ring_box((355, 197, 15), CELL_HOLE, 'fill="#FFF5E2" stroke="none"', y=-2.5)
-        + ring_box((331, 172, 11), CELL_HOLE, 'fill="#FFEBCB" stroke="none"', y=-.5)
-        + ring_box(CELL_HOLE, CELL_HOLE, 'fill="none" stroke-width="3"', y=-.5)
+        + ring_box((339, 184, 7), CELL_HOLE, 'fill="#FFEBCB" stroke="none"')
+        + ring_box(CELL_HOLE, CELL_HOLE, 'fill="none" stroke-width="3"')
         + '<path d="M-172-79Q-171-92-158-94" fill="none" stroke="#FFF" stroke-width="3.5"/>'
         + '<path d="M172-79Q171-92 158-94" fill="none" stroke="#FFF" stroke-width="3.5" opacity=".6"/>')
 
@@ -75,7 +76,7 @@ CLOUD_DOWNLOAD = CLOUD + bold_line("M0-6V15M-8.5 7 0 15.5 8.5 7", 5.5, "#19BFB4"
 CLOUD_DONE = CLOUD + bold_line("M-10 4-2 12 12-4", 6, "#45BC57")
 
 # The download's ring sits round the cloud; the fill is exactly the track's groove, for a radial fill from the top.
-RING_RADIUS = 26
+RING_RADIUS = 23.5
 DOWNLOAD_RING = (f'<circle r="{RING_RADIUS}" fill="none" stroke-width="16"/>'
                  f'<circle r="{RING_RADIUS}" fill="none" stroke="#FFF5E2" stroke-width="10"/>'
                  f'<circle r="{RING_RADIUS}" fill="none" stroke="{GROOVE}" stroke-width="5.5"/>')
@@ -120,19 +121,19 @@ CONTROLS = {
 CONTROLS["previous"] = f'<g transform="scale(-1 1)">{CONTROLS["next"]}</g>'
 
 # 512 x 40 px, border 20 px. The fill is the groove alone, in the same place, so that it lies over the track as it is.
-TIMELINE_TRACK = (box(252, 16, 8, 'fill="url(#cream)"', y=-.5) + box(242, 8, 4, f'fill="{GROOVE}" stroke="none"', y=-.5))
-TIMELINE_FILL = (box(242, 8, 4, 'fill="url(#pink)" stroke="none"', y=-.5)
-                 + box(236, 2.4, 1.2, 'fill="#FFF" opacity=".6" stroke="none"', y=-2.3))
+TIMELINE_TRACK = (box(252, 16, 8, 'fill="url(#cream)"', y=-.5) + box(242, 8, 3, f'fill="{GROOVE}" stroke="none"', y=-.5))
+TIMELINE_FILL = (box(242, 8, 3, 'fill="url(#pink)" stroke="none"', y=-.5)
+                 + box(240, 2.4, 1.2, 'fill="#FFF" opacity=".6" stroke="none"', y=-2.3))
 TIMELINE_KNOB = ('<circle r="12.5" fill="url(#cream)"/><circle r="7.5" fill="url(#pink)" stroke-width="2"/>'
                  '<ellipse cy="-6" rx="7" ry="3.5" fill="#FFF" opacity=".7" stroke="none"/>')
 
-# 520 x 1000 px, border 48 px: a painted toy box, plum with a darker lip, studs in its corners and a cream inside.
-STUDS = "".join(f'<circle cx="{x}" cy="{y}" r="3.2"/>' for x in (-113.5, 113.5) for y in (-235.5, 229.5))
-PLAYLIST_PANEL = (box(254, 494, 22, 'fill="#7535AD" stroke-width="4.5"', y=0)
-                  + box(250, 484, 20, 'fill="#9F54D1" stroke="none"', y=-3)
-                  + box(240, 474, 16, 'fill="none" stroke="#C283EA" stroke-width="2.2"', y=-3)
-                  + box(224, 458, 10, 'fill="#FFF5E2" stroke-width="3"', y=-3)
-                  + box(214, 448, 6, 'fill="none" stroke="#F3CFA4" stroke-width="2"', y=-3)
+# 520 x 1000 px, border 48 px: a painted toy box, plum with a darker lip, studs in its corners and a cream inside, all
+# of whose curves keep within the border.
+STUDS = "".join(f'<circle cx="{x}" cy="{y}" r="3"/>' for x in (-119, 119) for y in (-239, 239))
+PLAYLIST_PANEL = (box(254, 494, 20, 'fill="#7535AD" stroke-width="4.5"')
+                  + box(250, 486, 14, 'fill="#9F54D1" stroke="none"', y=-2)
+                  + box(238, 478, 9, 'fill="none" stroke="#C283EA" stroke-width="2.2"')
+                  + box(226, 464, 5, 'fill="#FFF5E2" stroke-width="3"')
                   + f'<g fill="#FFD05C" stroke-width="2">{STUDS}</g>')
 
 PAGE_ARROW = ('<path d="M-22-8H0V-21L24 0 0 21V8H-22Z" stroke-width="11"/>'
