@@ -390,7 +390,8 @@ void CartoonsWnd::HidePlaylist() {
 void CartoonsWnd::OnFrame() {
   FitContent();
   if (!_parts.player->IsActive()) return;
-  if (Input::PointerPressed() && !_isPlaylistShowed) {
+  // While the preloader shows there is nothing to control, and its own close button must keep the finger.
+  if (Input::PointerPressed() && !_isPlaylistShowed && !_parts.preloader->IsActive()) {
     DisplayPlayerControls(true);
     _timer = 0;
   }

@@ -76,7 +76,14 @@ TEST_F(BedroomJourney, TheRoomChosenLastWhileThePetGetsUpIsTheOneEntered) {
 TEST_F(BedroomJourney, ADreamRestsThePetAndIsNotOfferedOffline) {
   TapLamp({.needs = {{TIREDNESS, 20}}});
   player->Tap("play");
-  player->Wait(2);
+  player->WaitForScene(SceneName::CARTOONS);
+  EXPECT_GT(Rest(), 99.9);
+  EXPECT_TRUE(drive::TryLocate("player")) << "an episode plays at once";
+
+  // The room goes back to the bedroom, where the pet, fully rested by its dream, has woken.
+  player->Tap("cancel");
+  player->Tap("closeBtn");
+  player->WaitForScene(SceneName::BEDROOM);
   EXPECT_GT(Rest(), 99.9);
   EXPECT_FALSE(IsAsleep());
 

@@ -129,7 +129,7 @@ Controls AddControls(Element& player) {
   time.wraps = false;
   Text& current = AddText(bar, "currentTime", At(Anchor::Left, {356, 0}, {110, 48}), time);
   Text& all = AddText(bar, "allTime", At(Anchor::Right, {-140, 0}, {110, 48}), time);
-  Slider& timeLine = AddSlider(bar, "timeLine", Stretch({476, 260, 42, 42}),
+  Slider& timeLine = AddSlider(bar, "timeLine", Stretch({504, 270, 42, 42}),
                                {.bar = {.track = {.sprite = Of("timeline_track"), .border = Margins::All(20)},
                                         .fill = {.sprite = Of("timeline_fill"), .border = Margins::All(20)},
                                         .fillMargin = 0},
