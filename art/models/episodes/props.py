@@ -1,10 +1,10 @@
-"""Props that several cartoons share: a burst of sparkles for the payoff and a ring of dizzy stars."""
+"""Props that several cartoons share: a burst of sparkles for the payoff, dizzy stars and things that fly."""
 import numpy as np
 
 from kit import outlines
 from kit.materials import material
 from kit.mesh import Mesh
-from models.episodes.stage import key
+from models.episodes.stage import FPS, key
 
 STAR_COLOURS = ("butter", "aqua", "blush", "lamp", "bloom")
 
@@ -41,3 +41,22 @@ def dizzy_stars(stage, start, end, at, radius=0.3):
     key(node, "scale", [(start - 0.05, (0, 0, 0)), (start + 0.2, (1, 1, 1)), (end - 0.2, (1, 1, 1)), (end, (0, 0, 0))])
     key(node, "rotation_euler", [(start, (0, 0, 0)), (end, (0, 0, 3 * 2 * np.pi))], "LINEAR")
     return node
+
+
+def fly(node, hops, spin=(0, 0, 0)):
+    """Keys a thrown thing at every frame along arcs: `hops` is (time, place, apex height above the higher end)...
+
+    Each arc runs from one place to the next, so a bounce is a place on the floor with arcs on both sides.
+    """
+    keys = []
+    for (start, here, _), (end, there, apex) in zip(hops, hops[1:]):
+        for time in np.arange(start, end, 1 / FPS):
+            t = (time - start) / (end - start)
+            place = np.add(here, np.subtract(there, here) * t)
+            top = max(here[2], there[2]) + apex
+            place[2] += 4 * t * (1 - t) * (top - (here[2] + there[2]) / 2) * (apex > 0)
+            keys.append((time, tuple(place)))
+    keys.append((hops[-1][0], tuple(hops[-1][1])))
+    key(node, "location", keys, "LINEAR")
+    start, end = hops[0][0], hops[-1][0]
+    key(node, "rotation_euler", [(start, (0, 0, 0)), (end, tuple(np.radians(spin)))], "LINEAR")
