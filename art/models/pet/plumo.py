@@ -68,13 +68,17 @@ def _beats_as_json():
     return "{\n" + ",\n".join(lines) + "\n}\n"
 
 
-def build(out: Path):
+def write_model(path, clips):
+    """The rigged model with these clips; the cartoons give it their own."""
     glb = Glb()
     nodes = {None: glb.node("Plumo")}
     _add_meshes(glb, nodes, _add_skeleton(glb, nodes))
-    for clip in CLIPS:
+    for clip in clips:
         _add_clip(glb, nodes, clip)
-    folder = out / "Pet"
-    folder.mkdir(parents=True, exist_ok=True)
-    glb.write(folder / "plumo.glb")
-    (folder / "plumo.events.json").write_text(_beats_as_json())
+    path.parent.mkdir(parents=True, exist_ok=True)
+    glb.write(path)
+
+
+def build(out: Path):
+    write_model(out / "Pet/plumo.glb", CLIPS)
+    (out / "Pet/plumo.events.json").write_text(_beats_as_json())
