@@ -13,8 +13,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       data(PrepareDataFolder(options.dataFolder)),
       http(options.offline),
       window(options.size),
-      video({assets.Root(), data.Root()}),
-      streams({assets.Root(), data.Root()}) {}
+      video(EpisodeFolders(assets, data)),
+      streams(EpisodeFolders(assets, data)) {}
 
 Services HeadlessPlatform::Get() {
   return {app,        clock, assets,  data,    preferences, http,           window,
