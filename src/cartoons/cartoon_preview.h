@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace plumopal {
 class Button;
 class CartoonsWnd;
 class Image;
+class Sprite;
 class Text;
 
 /// One episode in the cartoon room: a cell of the catalogue's pages, or a line of the player's playlist. It shows
@@ -70,12 +72,20 @@ class CartoonPreview final : public Component {
   void OnStartDownload();
   void OnStopDownload();
   void SetProgress(float f);
+  /// When a download of this cell's episode has just put its file in place.
+  Event<> DownloadArrived;
 
   // The OK buttons of the window's prompts.
   void CancelDownload();
   void DeleteDownloaded();
 
  private:
+  void OnFrame() override;
+
+  void ShowPicture(const std::shared_ptr<const Sprite>& picture);
+  void UpdateUiIfFileExists();
+  void OnCloudClick();
+
   Setup _parts;
   Ref<CartoonsWnd> _window;
   /// A copy, as a later configuration replaces the records.
@@ -84,6 +94,9 @@ class CartoonPreview final : public Component {
   /// Queued or downloading.
   bool _loadingNow = false;
   std::string _filePath;
+  /// The loader turns in steps, for as long as it shows.
+  float _spinTime = 0;
+  float _spinAngle = 0;
 };
 
 }  // namespace plumopal

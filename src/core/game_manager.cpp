@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/prefs.h"
 #include "engine/time/routine.h"
+#include "cartoons/cartoons_wnd.h"
+#include "cartoons/download_manager.h"
 #include "core/audio/sound_manager.h"
 #include "core/constants/scene_name.h"
 #include "core/model/game_model.h"
@@ -79,6 +81,10 @@ Profile& GameManager::Profile() { return playerData->GetProfile(); }
 Inventory& GameManager::Inventory() { return playerData->GetInventory(); }
 
 void GameManager::SaveInventory() { playerData->SaveAndSendInventory(); }
+
+CartoonsWnd& GameManager::CartoonsWnd() { return plumopal::CartoonsWnd::Instance(); }
+
+DownloadManager& GameManager::DownloadManager() { return plumopal::DownloadManager::Instance(); }
 
 MainTutorial& GameManager::MainTutorial() { return *mainTutorial; }
 

@@ -10,6 +10,8 @@
 
 namespace plumopal {
 
+class CartoonsWnd;
+class DownloadManager;
 struct Inventory;
 class MainTutorial;
 class MainUi;
@@ -31,6 +33,10 @@ class GameManager final : public Singleton<GameManager> {
   static plumopal::Profile& Profile();
   static plumopal::Inventory& Inventory();
   static void SaveInventory();
+
+  /// The cartoon room and its downloads, which last for the whole run.
+  static plumopal::CartoonsWnd& CartoonsWnd();
+  static plumopal::DownloadManager& DownloadManager();
 
   static plumopal::MainTutorial& MainTutorial();
   /// For whoever has just completed the main tutorial.

@@ -4,6 +4,7 @@
 #include "core/constants/scene_name.h"
 #include "scenes/bathroom/bathroom.h"
 #include "scenes/bedroom.h"
+#include "scenes/cartoons/cartoons.h"
 #include "scenes/child_room.h"
 #include "scenes/farm/farm.h"
 #include "scenes/greenhouse/greenhouse.h"
@@ -36,6 +37,7 @@ void StartGame() {
   Scenes::Define(RunnerScene());
   Scenes::Define(DailyTasksScene());
   Scenes::Define(DailyGrowTasksScene());
+  Scenes::Define(CartoonsScene());
   Scenes::Load(SceneName::START);
 }
 

@@ -8,6 +8,7 @@
 #include "pet/needs/needs_manager.h"
 #include "services/ads/ad_network_adapter.h"
 #include "scenes/achievements/achievements.h"
+#include "scenes/cartoons/cartoons.h"
 #include "scenes/greenhouse/dialogs.h"
 #include "scenes/hud/hud.h"
 #include "scenes/start/start_up.h"
@@ -39,6 +40,7 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"FarmManager", Only<FarmManager>},
       {"GreenhouseManager", BuildGreenhouseManager},
       {"MainUi", BuildMainUi},
+      {"CartoonsWnd", BuildCartoonsWindow},
       {"DailyBonusHWND", BuildDailyBonusWindow},
       {"InstantSleepWindow", BuildInstantSleepWindow},
       {"AchievementManager", BuildAchievementManager},

@@ -119,6 +119,7 @@ void BuildLivingRoom(Object& scene) {
       .sofa = HotSpot(room.Find("sofa")),
       .lamp = HotSpot(room.Find("lamp")),
       .console = HotSpot(room.Find("console")),
+      .tv = HotSpot(room.Find("tv")),
       .slotMachine = HotSpot(room.Find("slotMachine")),
       .fortuneWheelBacket = HotSpot(room.Find("fortuneWheelBacket")),
       .noticeBoard = HotSpot(room.Find("noticeBoard")),

@@ -7,12 +7,16 @@
 
 namespace plumopal {
 
-/// Tells of the press itself, for what must not wait for the release.
+/// Tells of the press itself, for what must not wait for the release, and of its moves and its end.
 class ButtonEvents final : public Component, public PointerHandler {
  public:
   Event<> OnPointerDownEvent;
+  Event<> OnPointerDragEvent;
+  Event<> OnPointerUpEvent;
 
   void OnPointerDown(const Press& /*press*/) override { OnPointerDownEvent.Raise(); }
+  void OnPointerDrag(const Press& /*press*/) override { OnPointerDragEvent.Raise(); }
+  void OnPointerUp(const Press& /*press*/) override { OnPointerUpEvent.Raise(); }
 };
 
 /// The mark that draws attention to a button.

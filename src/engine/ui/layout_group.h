@@ -30,6 +30,10 @@ class LayoutGroup final : public Component {
   explicit LayoutGroup(const Setup& setup) : _setup(setup) {}
 
   void SetSpacing(float spacing) { _setup.spacing = spacing; }
+  bool IsGrid() const { return _setup.cell != Vec2(0); }
+  Vec2 CellSize() const { return _setup.cell; }
+  /// Gives a grid cells of another size.
+  void SetCell(Vec2 cell) { _setup.cell = cell; }
 
  private:
   friend class Element;
@@ -50,7 +54,6 @@ class LayoutGroup final : public Component {
   void ArrangeChildren();
   Block Plan() const;
   int LaneCount(float breadth) const;
-  bool IsGrid() const { return _setup.cell != Vec2(0); }
   int Lengthwise() const { return static_cast<int>(_setup.axis); }
   int Crosswise() const { return 1 - Lengthwise(); }
 

@@ -23,6 +23,8 @@ HudLayout LayoutOf(std::string_view scene, bool isTutorialFinished, bool areTask
     if (areTasksAllowed) layout.shown.push_back(GROW_TASKS);
     return layout;
   }
+  // The cartoon room has its own wallet and way out, and nothing of the house belongs over its screen.
+  if (scene == SceneName::CARTOONS) return {QUICK, {}, {}};
   if (scene == SceneName::GREENHOUSE) return {QUICK, {HOME}, corner};
   if (scene == SceneName::MINIGAMES || scene == SceneName::ARCANOID || scene == SceneName::EGGS ||
       scene == SceneName::RUNNER) {

@@ -25,6 +25,8 @@ class Text;
 /// It starts shown, so it never counts as an open window, and stays out of sight until the first room.
 class MainUi final : public Singleton<MainUi, Window> {
  public:
+  /// The cartoon room, which comes back to the living room; only with the pet in the scene.
+  static void GoToCartoons();
   struct Setup {
     Ref<Animator> animator;
     std::map<EHudElement, Ref<Object>> elements;

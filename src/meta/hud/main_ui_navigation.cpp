@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/time/routine.h"
 #include "engine/ui/button.h"
+#include "cartoons/cartoons_wnd.h"
 #include "core/constants/animator_keys.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
@@ -55,6 +56,7 @@ void MainUi::ConnectButtons() {
   }
   OnClick(EHudElement::HOME, [] { GameManager::LoadScene(SceneName::LIVINGROOM); });
   OnClick(EHudElement::WARDROBE, [] { GameManager::LoadScene(SceneName::WARDROBE); });
+  OnClick(EHudElement::CARTOONS, GoToCartoons);
   OnClick(EHudElement::GAMES, [] { WarningWindow::Instance().TryMinigames(GoToMinigames); });
   OnClick(EHudElement::CHILD_ROOM, [] { PlumoSceneManager::Instance().LoadSceneAsync(SceneName::CHILDROOM); });
   OnClick(EHudElement::ACHIEVEMENTS, [this] { _achievementsViews->ShowAchievementList(); });
@@ -86,6 +88,13 @@ void MainUi::GoToMinigames() {
   } else {
     pet->PlayNoWant();
   }
+}
+
+void MainUi::GoToCartoons() {
+  if (!PlayerController::TryInstance()) return;
+  CartoonsWnd& room = GameManager::CartoonsWnd();
+  room.ReturnScene = SceneName::LIVINGROOM;
+  room.Show();
 }
 
 void MainUi::GoToSleep() {

@@ -1,6 +1,7 @@
 #include "pet/rooms/bedroom/bedroom_handler.h"
 
 #include "platform/http.h"
+#include "platform/log.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/resources/resources.h"
@@ -8,6 +9,7 @@
 #include "engine/time/timers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "cartoons/cartoons_wnd.h"
 #include "core/audio/sound_manager.h"
 #include "core/constants/animator_keys.h"
 #include "core/constants/scene_name.h"
@@ -42,7 +44,11 @@ void BedroomHandler::OnStart() {
   _kitchenDoor->OnClick.Subscribe(*this, [] {
     if (IsTutorialFinished()) GameManager::LoadScene(SceneName::KITCHEN);
   });
-  _play->Clicked().Subscribe(*this, [this] { PlayCartoon(); });
+  _play->Clicked().Subscribe(*this, [this] {
+    // The pet dreams the cartoon: leaving the bedroom for it must not wake it.
+    _player->NeedWakeup = false;
+    PlayCartoon();
+  });
   if (NeedsManager::CanSleep()) _player->SleepImmediately();
   SetHandVisible(GameManager::MainTutorial().CurrentState().Value() == EMainTutorial::TIREDNESS);
   if (!IsTutorialFinished()) return;
@@ -73,14 +79,26 @@ void BedroomHandler::LampClick() {
 void BedroomHandler::ShowDreams(bool isActive) {
   if (!IsTutorialFinished()) return;
   GameManager::MainUi().SetActiveInstantSleepButton(isActive);
-  const bool canDream = GameManager::CanShowSleepAds() && Application::Platform().http.IsReachable();
-  _dreamCanvas->SetActive(isActive && canDream);
+  const CartoonsWnd& room = GameManager::CartoonsWnd();
+  const bool hasCartoon = Application::Platform().http.IsReachable() ? room.HasCartoons()
+                                                                     : room.IsDownloadedCartoonsAvailable();
+  _dreamCanvas->SetActive(isActive && GameManager::CanShowSleepAds() && hasCartoon);
   if (!IsDreamsActive()) return;
   const std::vector<std::string> previews = Resources::List("Previews");
   if (!previews.empty()) _preview->SetSprite(Random::Shared().Pick(previews));
 }
 
-void BedroomHandler::PlayCartoon() { NeedsManager::Instance().IncreaseNeedToFull(ENeedType::TIREDNESS); }
+void BedroomHandler::PlayCartoon() {
+  NeedsManager::Instance().IncreaseNeedToFull(ENeedType::TIREDNESS);
+  CartoonsWnd& room = GameManager::CartoonsWnd();
+  if (Application::Platform().http.IsReachable()) {
+    Log::Info("Trying to play random cartoon.");
+    room.PlayRandom();
+  } else {
+    Log::Info("Trying to play downloaded cartoon.");
+    room.PlayDownloaded();
+  }
+}
 
 void BedroomHandler::OnTired(bool isCrit) {
   if (isCrit) CallAfter(*this, TIP_DELAY, [this] { TryDisplayTip(); });

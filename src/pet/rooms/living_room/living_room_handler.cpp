@@ -38,6 +38,7 @@ LivingRoomHandler::LivingRoomHandler(Setup setup)
       _sofa(setup.sofa),
       _lamp(setup.lamp),
       _console(setup.console),
+      _tv(setup.tv),
       _slotMachine(setup.slotMachine),
       _fortuneWheelBacket(setup.fortuneWheelBacket),
       _noticeBoard(setup.noticeBoard),
@@ -84,6 +85,7 @@ void LivingRoomHandler::AddListenersToInputControllers() {
   _hotSpots.push_back(_sofa->OnClick.Subscribe(GoToSleep));
   _hotSpots.push_back(_lamp->OnClick.Subscribe(GoToSleep));
   _hotSpots.push_back(_console->OnClick.Subscribe(GoToMinigames));
+  _hotSpots.push_back(_tv->OnClick.Subscribe(GoToCartoons));
   _hotSpots.push_back(_slotMachine->OnClick.Subscribe([this] { OpenMicroGames(); }));
   _hotSpots.push_back(_fortuneWheelBacket->OnClick.Subscribe([this] { OpenFortuneWheel(); }));
   _hotSpots.push_back(_noticeBoard->OnClick.Subscribe(MainUi::GoToDailyTasks));
@@ -98,6 +100,8 @@ void LivingRoomHandler::ShowNoticeBoard() {
 void LivingRoomHandler::GoToMinigames() {
   WarningWindow::Instance().Show([] { GameManager::LoadScene(SceneName::MINIGAMES); });
 }
+
+void LivingRoomHandler::GoToCartoons() { MainUi::GoToCartoons(); }
 
 void LivingRoomHandler::GoToSleep() {
   if (PlayerController::CanSleep()) {

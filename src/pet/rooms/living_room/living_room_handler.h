@@ -31,6 +31,8 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
     Ref<InputController> sofa;
     Ref<InputController> lamp;
     Ref<InputController> console;
+    /// Opens the cartoon room.
+    Ref<InputController> tv;
     Ref<InputController> slotMachine;
     Ref<InputController> fortuneWheelBacket;
     /// Leads to the daily board; shown once the boards are allowed. Its animator has the switch "Bounce", for a
@@ -76,6 +78,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   void AddListenersToInputControllers();
   void RemoveListenersFromInputControllers() { _hotSpots.clear(); }
   static void GoToMinigames();
+  static void GoToCartoons();
   static void GoToSleep();
   void OpenMicroGames();
   void OpenFortuneWheel();
@@ -93,6 +96,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
   Ref<InputController> _sofa;
   Ref<InputController> _lamp;
   Ref<InputController> _console;
+  Ref<InputController> _tv;
   Ref<InputController> _slotMachine;
   Ref<InputController> _fortuneWheelBacket;
   Ref<InputController> _noticeBoard;

@@ -1,0 +1,247 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/resources/resources.h"
+#include "engine/video/video_player.h"
+#include "cartoons/cartoons_preloader_rotator.h"
+#include "cartoons/cartoons_wnd.h"
+#include "cartoons/download_manager.h"
+#include "cartoons/video_canvas_fitter.h"
+#include "core/ui/button_add_ons.h"
+#include "core/ui/localized_text.h"
+#include "scenes/cartoons/cartoons.h"
+#include "scenes/kit/readout.h"
+#include "scenes/kit/window_frame.h"
+
+namespace plumopal {
+namespace {
+
+using CartoonPictures::Of;
+
+constexpr float kMargin = 16;
+constexpr float kControl = 96;
+constexpr float kBarHeight = 124;
+constexpr float kDrawerWidth = 520;
+/// Between the catalogue's cells, in the grid's own units.
+constexpr float kCellSpacing = 36;
+
+std::shared_ptr<const AudioClip> Sound(std::string_view name) {
+  return Resources::Load<AudioClip>(CartoonPictures::Sound(name));
+}
+
+Button& AddIconButton(UiParent parent, std::string name, const Placement& placement, Hue hue, std::string_view icon) {
+  return AddRoundButton(parent, std::move(name), placement, hue, Of(icon));
+}
+
+struct Catalogue {
+  Object& content;
+  Button& left;
+  Button& right;
+  Button& close;
+  Text& coins;
+  Text& crystals;
+};
+
+Catalogue AddCatalogue(Canvas& canvas) {
+  Element& catalogue = AddPanel(canvas, "catalogue");
+  Image& title = AddImage(catalogue, "title", At(Anchor::Top, {0, -8}, {520, 92}), RibbonLook());
+  AddText<MultiLangText>(title, "titleText", Stretch({56, 56, 8, 22}), {"cartoonsTitle", TitleText("", 42)});
+
+  LayoutGroup& wallet = AddRow(catalogue, "wallet", At(Anchor::TopLeft, {40, -24}, {360, 56}), {.spacing = 40});
+  const Readout coins = AddReadout(wallet, "coins", "Currency/normal");
+  const Readout crystals = AddReadout(wallet, "crystals", "Currency/premium");
+  Button& close = AddRoundButton(catalogue, "closeBtn", At(Anchor::TopRight, {-kMargin, -kMargin}, {88, 88}), Hue::Pink,
+                                 "Ui/close");
+
+  // The page is what is left under the title, between the arrows; the grid shrinks into it.
+  Element& page = AddPanel(catalogue, "page", Stretch({132, 132, 112, 24}));
+  LayoutGroup& grid = AddGrid(page, "content", Sized(CartoonsWnd::CELL_WIDE * 2.0f), CartoonsWnd::CELL_WIDE,
+                              {.lanes = 2, .spacing = kCellSpacing, .align = Anchor::Top});
+  Animator& paging = AnimateUi(grid, "pop_up");
+  (void)paging;
+
+  Button& left =
+      AddIconButton(catalogue, "leftBtn", At(Anchor::Left, {kMargin, -40}, {104, 104}), Hue::Sky, "page_arrow");
+  left.Owner().Find("icon").SetLocalScale({-1, 1, 1});
+  Button& right =
+      AddIconButton(catalogue, "rightBtn", At(Anchor::Right, {-kMargin, -40}, {104, 104}), Hue::Sky, "page_arrow");
+  return {grid.Owner(), left, right, close, coins.number, crystals.number};
+}
+
+struct Prompt {
+  Object& root;
+  Button& cancel;
+  Button& ok;
+};
+
+/// A question over everything in the room, with a no and a yes.
+Prompt AddPrompt(Canvas& canvas, const std::string& name, const std::string& question) {
+  Element& prompt = AddPanel(canvas, name);
+  AddBlocker(prompt, "shade", Palette::kShade);
+  Image& panel = AddImage(prompt, "panel", Sized({620, 360}), PanelLook());
+  AddText<MultiLangText>(panel, "text", Stretch({60, 60, 60, 150}), {question, BodyText("", 38)});
+  Button& cancel =
+      AddRoundButton(panel, name + "_cancel", At(Anchor::Bottom, {-110, 36}, {112, 112}), Hue::Pink, "Ui/close");
+  Button& ok = AddRoundButton(panel, name + "_ok", At(Anchor::Bottom, {110, 36}, {112, 112}), Hue::Lime, "Ui/check");
+  AnimateUi(prompt, "window");
+  return {prompt.Owner(), cancel, ok};
+}
+
+struct Controls {
+  Object& panel;
+  Button& close;
+  Button& play;
+  Button& pause;
+  Button& next;
+  Button& previous;
+  Slider& timeLine;
+  ButtonEvents& presses;
+  Text& current;
+  Text& all;
+  Button& fill;
+  Object& fillIcon;
+  Object& fitIcon;
+  Button& playlist;
+};
+
+Controls AddControls(Element& player) {
+  Element& panel = AddPanel(player, "controlsPanel");
+  Button& close = AddRoundButton(panel, "closePlayerBtn", At(Anchor::TopRight, {-kMargin, -kMargin}, {88, 88}),
+                                 Hue::Pink, "Ui/close");
+  Button& fill =
+      AddButton(panel, "fillButton", At(Anchor::TopLeft, {kMargin, -kMargin}, {88, 88}), {.sprite = "Ui/round_teal"});
+  WithSound(fill, "toggle");
+  const Placement iconPlace{.anchors = {{0.14f, 0.16f}, {0.86f, 0.88f}}};
+  Object& fillIcon = AddImage(fill, "fillIcon", iconPlace, Icon(Of("fill"))).Owner();
+  Object& fitIcon = AddImage(fill, "fitIcon", iconPlace, Icon(Of("fit"))).Owner();
+  fitIcon.SetActive(false);
+
+  Image& bar = AddImage(panel, "bar", Along(Anchor::Bottom, kBarHeight), {.color = Palette::kShade});
+  const auto control = [&bar](std::string name, float x, std::string_view icon, Hue hue) -> Button& {
+    return AddIconButton(bar, std::move(name), At(Anchor::Left, {x, 0}, Vec2(kControl)), hue, icon);
+  };
+  Button& previous = control("previousBtn", 24, "previous", Hue::Sky);
+  Button& play = control("playBtn", 132, "", Hue::Lime);
+  play.Owner().Find("icon").Get<Image>()->SetSprite("Ui/play");
+  Button& pause = control("pauseBtn", 132, "pause", Hue::Amber);
+  Button& next = control("nextBtn", 240, "next", Hue::Sky);
+  Button& playlist =
+      AddIconButton(bar, "playlistBlockerBtn", At(Anchor::Right, {-24, 0}, Vec2(kControl)), Hue::Plum, "playlist");
+
+  Text::Setup time = TitleText("00:00", 30);
+  time.wraps = false;
+  Text& current = AddText(bar, "currentTime", At(Anchor::Left, {356, 0}, {110, 48}), time);
+  Text& all = AddText(bar, "allTime", At(Anchor::Right, {-140, 0}, {110, 48}), time);
+  Slider& timeLine = AddSlider(bar, "timeLine", Stretch({476, 260, 42, 42}),
+                               {.bar = {.track = {.sprite = Of("timeline_track"), .border = Margins::All(20)},
+                                        .fill = {.sprite = Of("timeline_fill"), .border = Margins::All(20)},
+                                        .fillMargin = 0},
+                                .handle = Icon(Of("timeline_knob")),
+                                .handleSize = {64, 64}});
+  ButtonEvents& presses = timeLine.Owner().Add<ButtonEvents>();
+  return {panel.Owner(), close,   play, pause, next,     previous, timeLine,
+          presses,       current, all,  fill,  fillIcon, fitIcon,  playlist};
+}
+
+struct Playlist {
+  Object& content;
+  Button& outer;
+  Animator& animator;
+};
+
+/// The drawer along the right edge, with a line for each episode. Its animator slides it in and out.
+Playlist AddPlaylist(Element& player) {
+  Element& playlist = AddPanel(player, "playlist");
+  Button& outer = WithSound(AddButton(playlist, "outerBtn", Stretch({0, kDrawerWidth - 40, 0, 0})), "back");
+  Image& drawer =
+      AddImage(playlist, "drawer", {.anchors = {{1, 0}, {1, 1}}, .align = {1, 0.5f}, .size = {kDrawerWidth, 0}},
+               {.sprite = Of("playlist_panel"), .border = Margins::All(48)});
+  ScrollView& list = AddScrollView(drawer, "list", Stretch({40, 40, 44, 44}),
+                                   {.cell = CartoonsWnd::CELL_PLAYLIST, .lanes = 1, .spacing = 18});
+  list.Content().SetName("playlistContent");
+  Animator& animator = AnimateUi(playlist, "Cartoons/playlist");
+  animator.AddHook<PlaylistBehaviour>("drawer");
+  return {list.Content(), outer, animator};
+}
+
+/// The download queue, and the popup in which it tells why a download failed.
+void AddDownloads(Object& window, Canvas& canvas) {
+  Element& popup = AddPanel(canvas, "errorPopup");
+  AddBlocker(popup, "shade", Palette::kShade);
+  Image& panel = AddImage(popup, "panel", Sized({660, 360}), PanelLook());
+  Text& text = AddText(panel, "errorText", Stretch({60, 60, 60, 150}), BodyText("", 36));
+  Button& close =
+      AddRoundButton(panel, "errorCloseBtn", At(Anchor::Bottom, {0, 36}, {112, 112}), Hue::Lime, "Ui/check");
+  close.Clicked().Subscribe(close, [&popup] { popup.Owner().SetActive(false); });
+  AnimateUi(popup, "window");
+  window.AddChild("DownloadManager").Add<DownloadManager>({.errorPopup = popup.Owner(), .errorText = text});
+}
+
+}  // namespace
+
+void BuildCartoonsWindow(Object& window) {
+  Canvas& canvas = AddCanvas(window, "Canvas", SortOrder::kWindows);
+  const Catalogue catalogue = AddCatalogue(canvas);
+
+  Element& player = AddPanel(canvas, "player");
+  player.SetClips(true);
+  AddBlocker(player, "screen", kBlack);
+  VideoPlayer& video = player.Owner().Add<VideoPlayer>();
+  Image& surface = AddImage(player, "videoCanvasFitter", Sized({1280, 720}), {.color = kWhite, .blocksPointer = false});
+  VideoCanvasFitter& fitter = surface.Owner().Add<VideoCanvasFitter>({.videoPlayer = video});
+
+  Element& preloader = AddPanel(player, "preloader");
+  Image& reel = AddImage(preloader, "reel", Sized({160, 160}), Icon(Of("loader")));
+  preloader.Owner().Add<CartoonsPreloaderRotator>({.preloaderImg = reel.Owner()});
+  Button& cancel =
+      AddRoundButton(preloader, "cancel", At(Anchor::TopRight, {-kMargin, -kMargin}, {88, 88}), Hue::Pink, "Ui/close");
+  const Controls controls = AddControls(player);
+  const Playlist playlist = AddPlaylist(player);
+
+  const Prompt cancelDownload = AddPrompt(canvas, "modalCancelDownload", "cartoonCancelDownload");
+  const Prompt deleteDownload = AddPrompt(canvas, "modalDeleteDownload", "cartoonDeleteDownload");
+  AddDownloads(window, canvas);
+
+  window.Add<CartoonsWnd>({
+      .window = {.hideOnAwake = true},
+      .content = catalogue.content,
+      .cartoonPref = BuildCartoonCell,
+      .leftBtn = catalogue.left,
+      .rightBtn = catalogue.right,
+      .closeBtn = catalogue.close,
+      .coinsCounter = catalogue.coins,
+      .crystalsCounter = catalogue.crystals,
+      .player = player.Owner(),
+      .videoPlayer = video,
+      .videoCanvasFitter = fitter,
+      .controlsPanel = controls.panel,
+      .closePlayerBtn = controls.close,
+      .cancel = cancel,
+      .playBtn = controls.play,
+      .pauseBtn = controls.pause,
+      .nextBtn = controls.next,
+      .previousBtn = controls.previous,
+      .timeLine = controls.timeLine,
+      .timeLinePresses = controls.presses,
+      .currentTime = controls.current,
+      .allTime = controls.all,
+      .fillButton = controls.fill,
+      .fillIcon = controls.fillIcon,
+      .fitIcon = controls.fitIcon,
+      .preloader = preloader.Owner(),
+      .playlistContent = playlist.content,
+      .playlistBlockerBtn = controls.playlist,
+      .playlistAnimator = playlist.animator,
+      .outerBtn = playlist.outer,
+      .modalCancelDownload = cancelDownload.root,
+      .modalCancelDownload_cancel = cancelDownload.cancel,
+      .modalCancelDownload_ok = cancelDownload.ok,
+      .modalDeleteDownload = deleteDownload.root,
+      .modalDeleteDownload_cancel = deleteDownload.cancel,
+      .modalDeleteDownload_ok = deleteDownload.ok,
+      .openSound = Sound("open"),
+      .pageSound = Sound("page"),
+      .downloadDoneSound = Sound("download_done"),
+  });
+}
+
+}  // namespace plumopal
