@@ -37,6 +37,8 @@ constexpr float kWideAspect = 1.7777778f;
 constexpr float kAspectTolerance = 0.1f;
 /// A timeline change smaller than this is the player's own progress, not a seek.
 constexpr float kSeekThreshold = 0.03f;
+/// Of the catalogue's grid, on every screen.
+constexpr int kColumns = 2;
 
 std::string MinutesAndSeconds(double seconds) {
   const int whole = std::max(0, static_cast<int>(seconds));
@@ -234,11 +236,13 @@ void CartoonsWnd::ListUpd() {
 
 void CartoonsWnd::OnLeft() {
   SoundManager::PlaySfx(_parts.pageSound);
+  if (_parts.contentAnimator) _parts.contentAnimator->SetTrigger("Back");
   _startIndex.Set(std::max(0, _startIndex.Value() - _cellsNumber));
 }
 
 void CartoonsWnd::OnRight() {
   SoundManager::PlaySfx(_parts.pageSound);
+  if (_parts.contentAnimator) _parts.contentAnimator->SetTrigger("Next");
   _startIndex.Set(_startIndex.Value() + _cellsNumber);
 }
 
@@ -407,9 +411,10 @@ void CartoonsWnd::FitContent() {
   Object* area = _parts.content->Parent();
   if (!area) return;
   const Vec2 room = Element::Of(*area).Size();
-  const int columns = 2;
-  const int rows = (_cellsNumber + columns - 1) / columns;
-  const Vec2 page(_cellSize.x * columns, _cellSize.y * static_cast<float>(rows));
+  const LayoutGroup* grid = _parts.content->Get<LayoutGroup>();
+  const float gap = grid ? grid->Spacing() : 0;
+  const float rows = static_cast<float>((_cellsNumber + kColumns - 1) / kColumns);
+  const Vec2 page(_cellSize.x * kColumns + gap * (kColumns - 1), _cellSize.y * rows + gap * (rows - 1));
   if (page.x <= 0 || page.y <= 0 || room.x <= 0 || room.y <= 0) return;
   const float scale = std::min({1.0f, room.x / page.x, room.y / page.y});
   content.SetSize(page);

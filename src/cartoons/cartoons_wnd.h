@@ -43,6 +43,8 @@ class CartoonsWnd final : public Singleton<CartoonsWnd, Window> {
     Window::Setup window;
     /// A grid; its cells take the size that suits the screen's shape.
     Ref<Object> content;
+    /// Has the triggers "Next" and "Back", for a page that comes from the right or the left.
+    Ref<Animator> contentAnimator;
     /// A cell of CELL_WIDE with a `CartoonPreview`, for the catalogue and the playlist alike.
     Template cartoonPref;
     Ref<Button> leftBtn;

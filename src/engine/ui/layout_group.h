@@ -29,6 +29,7 @@ class LayoutGroup final : public Component {
 
   explicit LayoutGroup(const Setup& setup) : _setup(setup) {}
 
+  float Spacing() const { return _setup.spacing; }
   void SetSpacing(float spacing) { _setup.spacing = spacing; }
   bool IsGrid() const { return _setup.cell != Vec2(0); }
   Vec2 CellSize() const { return _setup.cell; }

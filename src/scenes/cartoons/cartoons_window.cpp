@@ -34,6 +34,7 @@ Button& AddIconButton(UiParent parent, std::string name, const Placement& placem
 
 struct Catalogue {
   Object& content;
+  Animator& paging;
   Button& left;
   Button& right;
   Button& close;
@@ -56,15 +57,13 @@ Catalogue AddCatalogue(Canvas& canvas) {
   Element& page = AddPanel(catalogue, "page", Stretch({132, 132, 112, 24}));
   LayoutGroup& grid = AddGrid(page, "content", Sized(CartoonsWnd::CELL_WIDE * 2.0f), CartoonsWnd::CELL_WIDE,
                               {.lanes = 2, .spacing = kCellSpacing, .align = Anchor::Top});
-  Animator& paging = AnimateUi(grid, "pop_up");
-  (void)paging;
 
   Button& left =
       AddIconButton(catalogue, "leftBtn", At(Anchor::Left, {kMargin, -40}, {104, 104}), Hue::Sky, "page_arrow");
   left.Owner().Find("icon").SetLocalScale({-1, 1, 1});
   Button& right =
       AddIconButton(catalogue, "rightBtn", At(Anchor::Right, {-kMargin, -40}, {104, 104}), Hue::Sky, "page_arrow");
-  return {grid.Owner(), left, right, close, coins.number, crystals.number};
+  return {grid.Owner(), AnimateUi(grid, "Cartoons/page"), left, right, close, coins.number, crystals.number};
 }
 
 struct Prompt {
@@ -116,14 +115,13 @@ Controls AddControls(Element& player) {
   fitIcon.SetActive(false);
 
   Image& bar = AddImage(panel, "bar", Along(Anchor::Bottom, kBarHeight), {.color = Palette::kShade});
-  const auto control = [&bar](std::string name, float x, std::string_view icon, Hue hue) -> Button& {
-    return AddIconButton(bar, std::move(name), At(Anchor::Left, {x, 0}, Vec2(kControl)), hue, icon);
+  const auto control = [&bar](std::string name, float x, std::string icon, Hue hue) -> Button& {
+    return AddRoundButton(bar, std::move(name), At(Anchor::Left, {x, 0}, Vec2(kControl)), hue, std::move(icon));
   };
-  Button& previous = control("previousBtn", 24, "previous", Hue::Sky);
-  Button& play = control("playBtn", 132, "", Hue::Lime);
-  play.Owner().Find("icon").Get<Image>()->SetSprite("Ui/play");
-  Button& pause = control("pauseBtn", 132, "pause", Hue::Amber);
-  Button& next = control("nextBtn", 240, "next", Hue::Sky);
+  Button& previous = control("previousBtn", 24, Of("previous"), Hue::Sky);
+  Button& play = control("playBtn", 132, "Ui/play", Hue::Lime);
+  Button& pause = control("pauseBtn", 132, Of("pause"), Hue::Amber);
+  Button& next = control("nextBtn", 240, Of("next"), Hue::Sky);
   Button& playlist =
       AddIconButton(bar, "playlistBlockerBtn", At(Anchor::Right, {-24, 0}, Vec2(kControl)), Hue::Plum, "playlist");
 
@@ -204,6 +202,7 @@ void BuildCartoonsWindow(Object& window) {
   window.Add<CartoonsWnd>({
       .window = {.hideOnAwake = true},
       .content = catalogue.content,
+      .contentAnimator = catalogue.paging,
       .cartoonPref = BuildCartoonCell,
       .leftBtn = catalogue.left,
       .rightBtn = catalogue.right,

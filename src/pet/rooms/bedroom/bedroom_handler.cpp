@@ -80,8 +80,8 @@ void BedroomHandler::ShowDreams(bool isActive) {
   if (!IsTutorialFinished()) return;
   GameManager::MainUi().SetActiveInstantSleepButton(isActive);
   const CartoonsWnd& room = GameManager::CartoonsWnd();
-  const bool hasCartoon = Application::Platform().http.IsReachable() ? room.HasCartoons()
-                                                                     : room.IsDownloadedCartoonsAvailable();
+  const bool hasCartoon =
+      Application::Platform().http.IsReachable() ? room.HasCartoons() : room.IsDownloadedCartoonsAvailable();
   _dreamCanvas->SetActive(isActive && GameManager::CanShowSleepAds() && hasCartoon);
   if (!IsDreamsActive()) return;
   const std::vector<std::string> previews = Resources::List("Previews");
