@@ -20,6 +20,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+using Reply = test::Reply;
 
 constexpr auto kEpisode = "/cartoons/s1e1.mp4";
 
@@ -117,6 +118,24 @@ TEST_F(CartoonDownloadsJourney, ADownloadedEpisodePlaysOfflineUntilItIsDeletedAn
   EXPECT_FALSE(Shows("CartoonPreview#0/cloudCheck"));
   EXPECT_EQ(PlayFirst(), server.Url(kEpisode));
   EXPECT_THAT(server.Requests(kEpisode), SizeIs(asked + 1));
+}
+
+TEST_F(CartoonDownloadsJourney, ADamagedOrCutOffStreamLeavesAPlayerThatCanBeClosed) {
+  OpenRoom();
+  const Reply broken[] = {
+      {.body = "not a video at all"},
+      {.body = clip, .ending = Reply::Ending::HangUp},
+  };
+  for (const Reply& reply : broken) {
+    server.Answer(kEpisode, reply);
+    player->Tap("CartoonPreview#0");
+    player->WaitUntil([] { return Video().CurrentState() == VideoPlayer::State::Failed; }, "the failure", 30);
+    EXPECT_TRUE(Shows("player/preloader"));
+    player->Tap("cancel");
+    EXPECT_FALSE(CartoonsWnd::Instance().Owner().Find("player").IsActive());
+    EXPECT_TRUE(Shows("CartoonPreview#0"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(EpisodeFile()));
 }
 
 TEST_F(CartoonDownloadsJourney, AnEpisodeOnAPageIsFoundByYtDlpAndPlays) {
