@@ -11,6 +11,6 @@ namespace plumopal::platform {
 /// that an absolute system path names, when it lies inside one of the folders. Nothing for anything else, so that no
 /// address can have a save, a setting or any other file read as a video.
 std::optional<std::filesystem::path> AllowedVideoFile(std::string_view path,
-                                                 const std::vector<std::filesystem::path>& folders);
+                                                      const std::vector<std::filesystem::path>& folders);
 
 }  // namespace plumopal::platform
