@@ -29,11 +29,11 @@ class GeneratedVideoServer {
   explicit GeneratedVideoServer(std::uint64_t bytes) {
     for (std::size_t i = 0; i < _chunk.size(); ++i) _chunk[i] = static_cast<char>((i * 2654435761U) >> 13);
     _server.Get("/episode.mp4", [this, bytes](const httplib::Request&, httplib::Response& response) {
-      response.set_content_provider(bytes, "video/mp4", [this](std::size_t offset, std::size_t length,
-                                                               httplib::DataSink& sink) {
-        const std::size_t from = offset % _chunk.size();
-        return sink.write(_chunk.data() + from, std::min(length, _chunk.size() - from));
-      });
+      response.set_content_provider(bytes, "video/mp4",
+                                    [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      const std::size_t from = offset % _chunk.size();
+                                      return sink.write(_chunk.data() + from, std::min(length, _chunk.size() - from));
+                                    });
     });
     _port = _server.bind_to_any_port("127.0.0.1");
     if (_port < 0) throw std::runtime_error("no free port on the loopback interface");
@@ -58,7 +58,8 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     std::string name = fs::temp_directory_path() / "plumopal-bench-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder in " + fs::temp_directory_path().string());
+    if (!mkdtemp(name.data()))
+      throw std::runtime_error("cannot make a folder in " + fs::temp_directory_path().string());
     _path = name;
   }
   ~ScratchFolder() {
