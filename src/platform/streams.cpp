@@ -33,7 +33,7 @@ StreamResolver::StreamResolver(std::vector<std::filesystem::path> episodeFolders
 StreamManifest StreamResolver::Resolve(const std::string& address) {
   if (IsDirectMp4(address)) return ItselfAsMp4(address);
   if (IsWebAddress(address) || IsVideoId(address)) return AskSite(address);
-  if (AllowedFile(address, _episodeFolders)) return ItselfAsMp4(address);
+  if (AllowedVideoFile(address, _episodeFolders)) return ItselfAsMp4(address);
   throw StreamError("\"" + address + "\" is neither a web address, a video id nor an episode's file");
 }
 

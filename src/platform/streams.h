@@ -34,8 +34,8 @@ class StreamResolver {
   virtual ~StreamResolver() = default;
 
   /// Blocks until the answer is known, for at most the adapter's time limit, so call it on a worker task.
-  /// - the system path of a file inside the episode folders, and an http or https address whose path ends in ".mp4",
-  ///   are one MP4 stream of themselves;
+  /// - the system path of an MP4 file inside the episode folders, and an http or https address whose path ends in
+  ///   ".mp4", are one MP4 stream of themselves;
   /// - any other http or https address, or a bare video id, is asked of the video site;
   /// - anything else (other schemes, other files, text that starts with '-') is refused.
   /// Throws StreamError when the address is refused or the site fails.

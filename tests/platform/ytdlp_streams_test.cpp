@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
 namespace plumopal::platform {
@@ -17,13 +18,15 @@ using testing::HasSubstr;
 
 constexpr auto kVideo = "https://videos.example/watch?v=abcdefghijk";
 
-// Two muxed formats, one of which is a segment playlist, and one each of picture and of sound alone.
+// Three muxed formats, one of which is a segment playlist and one found on a page with its codecs unknown, and one
+// each of picture and of sound alone.
 constexpr auto kDescription = R"({"id": "abcdefghijk", "formats": [
   {"ext": "mp4", "vcodec": "avc1", "acodec": "mp4a", "height": 360, "protocol": "https", "url": "https://cdn.example/360"},
   {"ext": "m4a", "vcodec": "none", "acodec": "mp4a", "protocol": "https", "url": "https://cdn.example/sound"},
   {"ext": "mp4", "vcodec": "avc1", "acodec": "none", "height": 1080, "protocol": "https", "url": "https://cdn.example/picture"},
   {"ext": "mp4", "vcodec": "avc1", "acodec": "mp4a", "height": 720, "protocol": "m3u8_native", "url": "https://cdn.example/720.m3u8"},
-  {"ext": "WebM", "vcodec": "vp9", "acodec": "opus", "protocol": "https", "url": "https://cdn.example/webm"}
+  {"ext": "WebM", "vcodec": "vp9", "acodec": "opus", "protocol": "https", "url": "https://cdn.example/webm"},
+  {"ext": "mp4", "vcodec": null, "protocol": "http", "url": "http://pages.example/episode.mp4"}
 ]})";
 
 /// Whether the process is gone or a zombie, once the kill has had time to land.
@@ -63,12 +66,13 @@ TEST_F(YtDlpStreamsTest, TheSiteIsAskedWithoutAShellOrTheUsersSettingsAndItsMuxe
 
   const StreamManifest manifest = site.Resolve(tricky);
 
-  ASSERT_EQ(manifest.muxed.size(), 2u);
+  ASSERT_EQ(manifest.muxed.size(), 3u);
   EXPECT_EQ(manifest.muxed[0].container, "mp4");
   EXPECT_EQ(manifest.muxed[0].videoQuality, 360);
   EXPECT_EQ(manifest.muxed[0].url, "https://cdn.example/360");
   EXPECT_EQ(manifest.muxed[1].container, "webm");
   EXPECT_EQ(manifest.muxed[1].videoQuality, 0);
+  EXPECT_EQ(manifest.muxed[2].url, "http://pages.example/episode.mp4");
   EXPECT_THAT(bin.Read("arguments"), HasSubstr("/nonexistent\n--ignore-config\n--no-cache-dir\n"));
   EXPECT_THAT(bin.Read("arguments"), HasSubstr("\n-J\n--\n" + tricky + "\n"));
   EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
@@ -131,6 +135,27 @@ TEST_F(YtDlpStreamsTest, WithoutTheProgramTheSiteCannotBeAsked) {
   YtDlpStreams site({episodes.Path()}, {.program = (bin.Path() / "missing").string()});
   EXPECT_THROW(site.Resolve(kVideo), StreamError);
   EXPECT_EQ(site.Resolve("https://cdn.example/one.mp4").muxed.size(), 1u);
+}
+
+TEST_F(YtDlpStreamsTest, TheInstalledProgramFindsTheVideoOfAPage) {
+  test::LoopbackServer server;
+  server.Answer("/episode.mp4", {.body = "an episode", .headers = {{"Content-Type", "video/mp4"}}});
+  const std::string video = server.Url("/episode.mp4");
+  const struct {
+    const char* page;
+    std::string html;
+  } pages[] = {
+      {"/video-element", R"(<html><body><video src="/episode.mp4" controls></video></body></html>)"},
+      {"/meta", R"(<html><head><meta property="og:video" content=")" + video + R"("></head><body></body></html>)"},
+  };
+  YtDlpStreams site({episodes.Path()});
+  for (const auto& [page, html] : pages) {
+    server.Answer(page, {.body = html, .headers = {{"Content-Type", "text/html"}}});
+    const StreamManifest manifest = site.Resolve(server.Url(page));
+    ASSERT_EQ(manifest.muxed.size(), 1u) << page;
+    EXPECT_EQ(manifest.muxed[0].container, "mp4");
+    EXPECT_EQ(manifest.muxed[0].url, video);
+  }
 }
 
 TEST(IsVideoId, TakesOnlyTheSitesElevenLetterIds) {

@@ -1,6 +1,7 @@
 #include "support/loopback_server.h"
 
 #include <algorithm>
+#include <chrono>
 #include <latch>
 #include <map>
 #include <mutex>
@@ -39,6 +40,9 @@ struct LoopbackServer::State {
   }
 
   void Send(const Reply& reply, httplib::Response& response) {
+    while (reply.heldUntil && !reply.heldUntil->try_wait() && !closing.try_wait()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
     if (reply.ending == Reply::Ending::Complete) {

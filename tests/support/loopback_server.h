@@ -1,5 +1,6 @@
 #pragma once
 
+#include <latch>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct Reply {
   std::string body;
   std::vector<platform::HttpHeader> headers;
   Ending ending = Ending::Complete;
+  /// When set, nothing is sent until it is counted down (or the server stops), so a test can look at what waits.
+  std::shared_ptr<std::latch> heldUntil;
 };
 
 struct SeenRequest {

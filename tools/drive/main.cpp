@@ -32,6 +32,7 @@ int Main(int argc, char** argv) {
   program.add_option("--seed", seed, "Seeds every source of chance (default: 1)")->type_name("N");
   program.add_flag("--offline", headless.offline, "The network is not reachable");
   program.add_flag("--development", headless.development, "Run as a development build");
+  program.add_flag("--yt-dlp", headless.ytDlp, "Ask the video site through the installed yt-dlp, as the game does");
   return RunProgram(program, argc, argv, [&](const Options& options) {
     headless.dataFolder = options.dataFolder;
     headless.backend = options.backend;

@@ -1,5 +1,7 @@
 #include "core/model/load_util.h"
 
+#include <atomic>
+
 #include "platform/folder.h"
 #include "engine/resources/resources.h"
 #include "engine/system/application.h"
@@ -16,8 +18,6 @@ namespace plumopal::LoadUtil {
 namespace {
 
 using Picture = std::shared_ptr<const Sprite>;
-using VideoFile = std::shared_ptr<platform::FileReplacement>;
-
 constexpr std::uint64_t kMebibyte = 1 << 20;
 constexpr std::string_view kNotEnoughSpace = "DownloaderNotEnoughSpace";
 constexpr std::string_view kNoData = "DownloaderNoData";
@@ -30,6 +30,44 @@ Picture DefaultPreview() { return Resources::TryLoad<Sprite>("Previews/default")
 Picture LoadNewSprite(const std::string& bytes, std::string_view name) { return Sprite::FromBytes(bytes, name); }
 
 Picture LoadNewSprite(const std::string& path) { return LoadNewSprite(Data().Read(path).value_or(""), path); }
+
+/// The video's next file. It refuses to grow past the whole mebibytes that were free when the download began, so
+/// that a video too large for the device stops there instead of filling the disk first.
+class RoomForVideo final : public platform::FileReplacement {
+ public:
+  RoomForVideo(std::unique_ptr<platform::FileReplacement> file, std::uint64_t freeSpace)
+      : _file(std::move(file)), _freeSpace(freeSpace) {}
+
+  bool Write(std::string_view bytes) override {
+    if (_state != State::Writing) return false;
+    const std::uint64_t offered = _written + bytes.size();
+    if (offered / kMebibyte > _freeSpace / kMebibyte) {
+      _state = State::Full;
+    } else if (!_file->Write(bytes)) {
+      // A disk that took part of the video, or had no room for it, is full; one that took nothing could not make
+      // the file at all.
+      _state = _written > 0 || offered > _freeSpace ? State::Full : State::Failed;
+    } else {
+      _written = offered;
+    }
+    return _state == State::Writing;
+  }
+  bool Commit() override { return _state == State::Writing && _file->Commit(); }
+
+  /// Read once the transfer is over.
+  bool IsFull() const { return _state == State::Full; }
+
+ private:
+  enum class State { Writing, Full, Failed };
+
+  std::unique_ptr<platform::FileReplacement> _file;
+  std::uint64_t _freeSpace;
+  std::uint64_t _written = 0;
+  /// Written on the transfer's thread.
+  std::atomic<State> _state = State::Writing;
+};
+
+using VideoFile = std::shared_ptr<RoomForVideo>;
 
 /// How far a video got on its way into its file.
 struct Transfer {
@@ -61,17 +99,18 @@ Routine Download(std::string url, std::string path, std::function<void(bool)> su
                  std::function<void(const std::string&)> failCall, std::function<void(float)> progressCall) {
   // Measured first, since the video takes up its room while it arrives.
   const std::uint64_t freeSpace = Data().FreeSpace();
-  VideoFile file = Data().BeginReplace(path, platform::FileAccess::Everyone);
+  VideoFile file = std::make_shared<RoomForVideo>(Data().BeginReplace(path, platform::FileAccess::Everyone), freeSpace);
   const Transfer transfer = co_await TransferVideo(std::move(url), file, std::move(progressCall));
 
   std::string_view failure;
-  if (freeSpace / kMebibyte < transfer.bytes / kMebibyte || (!transfer.isWhole && freeSpace < transfer.bytes)) {
+  if (file->IsFull()) {
     failure = kNotEnoughSpace;
   } else if (transfer.isWhole && transfer.bytes == 0) {
     failure = kNoData;
   } else if (!transfer.isWhole || !file->Commit()) {
     failure = kArbitraryError;
   }
+  // What was not committed goes before anyone hears of the outcome.
   file.reset();
 
   if (failure.empty()) {

@@ -6,8 +6,8 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
     : _app{.language = options.language, .launchLink = options.launchLink, .backend = options.backend},
       _data(PrepareDataFolder(options.dataFolder)),
       _window(options.size),
-      _video({_assets.Root(), _data.Root()}),
-      _streams({_assets.Root(), _data.Root()}) {}
+      _video(EpisodeFolders(_assets, _data)),
+      _streams(EpisodeFolders(_assets, _data)) {}
 
 Services DesktopPlatform::Get() {
   return {_app,        _clock, _assets,  _data,    _preferences, _http,           _window,

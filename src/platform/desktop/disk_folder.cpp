@@ -111,6 +111,10 @@ fs::path PrepareDataFolder(const fs::path& root) {
   return root;
 }
 
+std::vector<fs::path> EpisodeFolders(const DiskFolder& assets, const DiskFolder& data) {
+  return {assets.Root() / "Cartoons", data.Root()};
+}
+
 fs::path InstalledAssetFolder() {
   return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "plumopal";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/folder.h"
 
@@ -35,6 +36,10 @@ class DiskFolder : public DataFolder {
 /// Creates the data folder when it is missing, clears what a crash left half-written in it, and returns it.
 /// Throws PlatformError when the game could not save there.
 std::filesystem::path PrepareDataFolder(const std::filesystem::path& root);
+
+/// Where the episodes that a video may be played from lie: the bundled ones, and those downloaded into the data
+/// folder. No other file of either folder is ever opened as a video.
+std::vector<std::filesystem::path> EpisodeFolders(const DiskFolder& assets, const DiskFolder& data);
 
 /// The assets that were built or installed with the running program.
 std::filesystem::path InstalledAssetFolder();

@@ -412,7 +412,7 @@ class FfmpegStream final : public VideoStream {
 
 std::optional<std::string> LibraryAddress(const std::string& address, const std::vector<fs::path>& allowedFolders) {
   if (IsWebAddress(address)) return address;
-  if (std::optional<fs::path> file = AllowedFile(address, allowedFolders)) return "file:" + file->string();
+  if (std::optional<fs::path> file = AllowedVideoFile(address, allowedFolders)) return "file:" + file->string();
   return std::nullopt;
 }
 

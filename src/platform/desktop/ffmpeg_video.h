@@ -13,7 +13,7 @@ namespace plumopal::platform {
 /// the MP4 container, H.264 and AAC are let in.
 class FfmpegVideo final : public Video {
  public:
-  /// Local files are opened only inside these folders.
+  /// Local files are opened only inside these folders, and only when they are MP4 files.
   explicit FfmpegVideo(std::vector<std::filesystem::path> allowedFolders);
 
   std::unique_ptr<VideoStream> Open(const std::string& address) override;
@@ -22,8 +22,8 @@ class FfmpegVideo final : public Video {
   std::vector<std::filesystem::path> _folders;
 };
 
-/// What FFmpeg is given for an address: the web address itself, or "file:" and the real path of a file that lies
-/// inside one of the folders, symbolic links resolved. Nothing for anything else.
+/// What FFmpeg is given for an address: the web address itself, or "file:" and the real path of an MP4 file that
+/// lies inside one of the folders, symbolic links resolved. Nothing for anything else.
 std::optional<std::string> LibraryAddress(const std::string& address,
                                           const std::vector<std::filesystem::path>& allowedFolders);
 

@@ -154,11 +154,9 @@ std::string Text(const json& object, const char* key) {
   return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-bool IsMuxed(const json& format) {
-  const std::string video = Text(format, "vcodec");
-  const std::string audio = Text(format, "acodec");
-  return !video.empty() && video != "none" && !audio.empty() && audio != "none";
-}
+// yt-dlp writes "none" for a track that is not there, and leaves out a codec that it does not know: a video found on
+// a page may well carry both.
+bool IsMuxed(const json& format) { return Text(format, "vcodec") != "none" && Text(format, "acodec") != "none"; }
 
 bool IsDirect(const json& format) {
   const std::string protocol = Text(format, "protocol");

@@ -28,8 +28,8 @@ class YtDlpStreams final : public StreamResolver {
   YtDlpOptions _options;
 };
 
-/// The muxed streams of what yt-dlp prints for one video with -J: the formats that have both a video and an audio
-/// codec and a direct http or https address. Throws StreamError when the text is no such description.
+/// The muxed streams of what yt-dlp prints for one video with -J: the formats with a direct http or https address that
+/// are not said to lack the picture or the sound. Throws StreamError when the text is no such description.
 StreamManifest ManifestFromYtDlp(const std::string& json);
 
 }  // namespace plumopal::platform

@@ -13,12 +13,15 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       data(PrepareDataFolder(options.dataFolder)),
       http(options.offline),
       window(options.size),
-      video({assets.Root(), data.Root()}),
-      streams({assets.Root(), data.Root()}) {}
+      video(EpisodeFolders(assets, data)),
+      streams(EpisodeFolders(assets, data)) {
+  if (options.ytDlp) ytDlp = std::make_unique<YtDlpStreams>(EpisodeFolders(assets, data));
+}
 
 Services HeadlessPlatform::Get() {
-  return {app,        clock, assets,  data,    preferences, http,           window,
-          microphone, video, streams, browser, ads,         firstAnalytics, secondAnalytics};
+  StreamResolver& site = ytDlp ? static_cast<StreamResolver&>(*ytDlp) : streams;
+  return {app,        clock, assets, data,    preferences, http,           window,
+          microphone, video, site,   browser, ads,         firstAnalytics, secondAnalytics};
 }
 
 }  // namespace plumopal::platform

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/ffmpeg_video.h"
 #include "platform/desktop/local_ad_network.h"
+#include "platform/desktop/ytdlp_streams.h"
 #include "platform/headless/headless_browser.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/headless_data_folder.h"
@@ -26,6 +28,9 @@ struct HeadlessOptions {
   PixelSize size = kDefaultWindowSize;
   std::string language = "English";
   bool offline = false;
+  /// The video site is asked through the installed yt-dlp, as by the game, instead of knowing only what `streams` is
+  /// given to serve.
+  bool ytDlp = false;
   bool development = false;
   std::string launchLink;
   std::string backend;
@@ -49,6 +54,8 @@ struct HeadlessPlatform {
   /// Decodes for real, in the asset and data folders.
   FfmpegVideo video;
   HeadlessStreams streams;
+  /// Only with the option `ytDlp`, and then in place of `streams`.
+  std::unique_ptr<YtDlpStreams> ytDlp;
   HeadlessBrowser browser;
   LocalAdNetwork ads{http, {}};
   AnalyticsFile firstAnalytics{data, 1};

@@ -187,12 +187,14 @@ void BuildCartoonsWindow(Object& window) {
   Image& surface = AddImage(player, "videoCanvasFitter", Sized({1280, 720}), {.color = kWhite, .blocksPointer = false});
   VideoCanvasFitter& fitter = surface.Owner().Add<VideoCanvasFitter>({.videoPlayer = video});
 
+  // The controls show at the first press, so the preloader, whose cancel sits where their close button does, lies
+  // over them: the player's first tap on the cross closes an episode that never comes.
+  const Controls controls = AddControls(player);
   Element& preloader = AddPanel(player, "preloader");
   Image& reel = AddImage(preloader, "reel", Sized({160, 160}), Icon(Of("loader")));
   preloader.Owner().Add<CartoonsPreloaderRotator>({.preloaderImg = reel.Owner()});
   Button& cancel =
       AddRoundButton(preloader, "cancel", At(Anchor::TopRight, {-kMargin, -kMargin}, {88, 88}), Hue::Pink, "Ui/close");
-  const Controls controls = AddControls(player);
   const Playlist playlist = AddPlaylist(player);
 
   const Prompt cancelDownload = AddPrompt(canvas, "modalCancelDownload", "cartoonCancelDownload");

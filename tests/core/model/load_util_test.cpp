@@ -8,6 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "core/model/game_model.h"
 #include "core/ui/localization.h"
+#include "support/file_size_limit.h"
 #include "support/loopback_server.h"
 #include "support/model_test.h"
 
@@ -16,7 +17,10 @@ namespace {
 
 using LocalizationUtil::Tr;
 using test::Reply;
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr std::size_t kMebibyte = 1 << 20;
@@ -126,6 +130,7 @@ TEST_F(LoadUtilTest, AFailedDownloadSaysWhyAndLeavesNoFile) {
       {{.status = 300, .body = "Choose another"}, "DownloaderNoData"},
       {{.status = 404, .body = "Not here"}, "DownloaderArbitraryError"},
       {{.body = "half a video", .ending = Reply::Ending::HangUp}, "DownloaderArbitraryError"},
+      {{.body = "half a video", .ending = Reply::Ending::Stall}, "DownloaderArbitraryError"},
   };
   for (const auto& [reply, key] : cases) {
     server.Answer("/video", reply);
@@ -136,6 +141,37 @@ TEST_F(LoadUtilTest, AFailedDownloadSaysWhyAndLeavesNoFile) {
   server.Answer("/video", {.body = "video"});
   std::filesystem::create_directories(dataFolder.Path() / "s1e1.mp4" / "in the way");
   EXPECT_EQ(Download(server.Url("/video")), Tr("DownloaderArbitraryError"));
+}
+
+TEST_F(LoadUtilTest, AFullDiskSaysThereIsNoRoomAndLeavesNoFile) {
+  server.Answer("/video", {.body = std::string(3 * kMebibyte, 'v')});
+  {
+    // The disk claims room, and fills up on the way.
+    const test::FileSizeLimit disk(kMebibyte);
+    EXPECT_EQ(Download(server.Url("/video")), Tr("DownloaderNotEnoughSpace"));
+  }
+  EXPECT_THAT(dataFolder.Names(), IsEmpty());
+  EXPECT_THAT(log.Problems(), Contains(HasSubstr("Cannot write")));
+}
+
+TEST_F(LoadUtilTest, AVideoTooLargeForTheRoomLeftStopsBeforeTheDiskIsFull) {
+  server.Answer("/video", {.body = std::string(24 * kMebibyte, 'v')});
+  device->data.SetFreeSpace(kMebibyte);
+  const test::FileSizeLimit disk(8 * kMebibyte);
+  EXPECT_EQ(Download(server.Url("/video")), Tr("DownloaderNotEnoughSpace"));
+  EXPECT_THAT(dataFolder.Names(), IsEmpty());
+  EXPECT_THAT(log.Problems(), Not(Contains(HasSubstr("Cannot write")))) << "the disk was filled up to its limit";
+}
+
+TEST_F(LoadUtilTest, AFileThatCannotBeMadeIsNoFullDisk) {
+  server.Answer("/video", {.body = "video"});
+  outcome.clear();
+  const Subscription download = LoadUtil::DownloadVideo(
+      server.Url("/video"), "../s1e1.mp4", [this](bool) { outcome = "downloaded"; },
+      [this](const std::string& message) { outcome = message; }, {});
+  RunUntil([this] { return !outcome.empty(); });
+  EXPECT_EQ(outcome, Tr("DownloaderArbitraryError"));
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path().parent_path() / "s1e1.mp4"));
 }
 
 TEST_F(LoadUtilTest, ACancelledDownloadCallsNobodyAndLeavesNoFile) {
