@@ -25,13 +25,14 @@ MELODY = """
 def act():
     plumo = Clip("sweet_dreams", SECONDS, start=AWAKE, end=ASLEEP)
     drowsiness = (0, 0.2, 0.4, 0.65, 0.85)
-    for hop, sleepy in zip(HOPS, drowsiness):
+    for count, (hop, sleepy) in enumerate(zip(HOPS, drowsiness)):
         look = pose(AWAKE, half=sleepy, smile=1 - sleepy, grin=0.8 * (1 - sleepy), ears=sleepy, wilt=sleepy * 0.7)
         plumo.key(hop - 0.7, look, head=(4 + 6 * sleepy, 0, 24), gaze_x=0.8, gaze_z=0.3)
         plumo.key(hop, look, head=(-6 + 8 * sleepy, 0, 0), gaze_z=0.6, oh=0.5)
         plumo.key(hop + 0.6, look, head=(8 + 8 * sleepy, 0, -22), gaze_x=-0.8, squash=0.03 + 0.03 * sleepy)
-    plumo.key(7.9, SITTING, TAIL_BESIDE, YAWN)
-    plumo.then(8.5, head=(-14, -4, 0), squash=-0.1)
+        if count == 2:  # The third star brings on a yawn.
+            plumo.key(hop + 0.9, SITTING, TAIL_BESIDE, YAWN)
+            plumo.then(hop + 1.5, head=(-14, -4, 0), squash=-0.1)
     plumo.key(12.7, SITTING, TAIL_BESIDE, shut=0.85, pout=0.6, worry=0.6, hands=(0.2, -0.42, 0.45), head=(14, 0, 0),
               ears=1, wilt=0.9)
     plumo.key(13.3, SITTING, TAIL_BESIDE, shut=1, move=(-0.05, 0, 0), turn=(0, -22, 0), hands=(0.2, -0.42, 0.45))
@@ -41,7 +42,7 @@ def act():
     plumo.shake(14.3, SECONDS, 2, belly=0.08, squash=0.03)
     plumo.blink(4.2, 6.1)
     plumo.beat("hmm", HOPS[0] + 0.1)
-    plumo.beat("yawn", 7.9)
+    plumo.beat("yawn", HOPS[2] + 0.9)
     plumo.beat("sigh", 12.4)
     plumo.beat("flop", 13.8)
     plumo.beat("snore", 15.0)
