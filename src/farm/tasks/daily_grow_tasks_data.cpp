@@ -4,10 +4,12 @@
 
 #include "engine/system/application.h"
 #include "engine/system/prefs.h"
+#include "core/game_manager.h"
 #include "core/ui/localization.h"
 #include "meta/tasks/daily_task_configuration.h"
 #include "meta/tasks/daily_task_json.h"
 #include "meta/tasks/daily_task_progress_tracker.h"
+#include "meta/tasks/daily_tasks_data.h"
 #include "services/notifications/notification_manager.h"
 
 namespace plumopal {
@@ -19,8 +21,9 @@ constexpr char kTasksKey[] = "TasksList";
 constexpr char kRewardKey[] = "Reward";
 constexpr char kTimeKey[] = "GenerationTime";
 
-/// Tells the player when the board is about to give way to a new one.
+/// Tells the player when the board is about to give way to a new one; not before the player can open it.
 void PlanExpiryNotification(const DailyGrowTasksData& board) {
+  if (!GameManager::CheckStatus() || !DailyTasksData::AreAllowed()) return;
   if (NotificationManager* notifications = NotificationManager::TryInstance()) {
     notifications->SetGrowNotification(true, board.ExpiryTime(), std::string(DailyGrowTasksData::NotifID),
                                        LocalizationUtil::Tr("growNotifTitle"),

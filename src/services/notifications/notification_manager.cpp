@@ -91,14 +91,17 @@ void NotificationManager::OnFocus(bool hasFocus) {
     _isHandedOver = false;
     // Lest a second trip right away find the plan empty.
     if (GameModel::IsLoaded()) GenerateNewNotifications();
-  } else if (!_isHandedOver) {
-    SendPlannedNotifications();
+  } else {
+    HandOver();
   }
 }
 
-void NotificationManager::OnQuit() {
-  // Closing the window from the background must not schedule everything twice.
-  if (!_isHandedOver) SendPlannedNotifications();
+// Closing the window from the background must not schedule everything twice.
+void NotificationManager::OnQuit() { HandOver(); }
+
+void NotificationManager::HandOver() {
+  if (std::exchange(_isHandedOver, true)) return;
+  SendPlannedNotifications();
 }
 
 void NotificationManager::GenerateNewNotifications() {
@@ -201,7 +204,6 @@ void NotificationManager::DropNightTime() {
 
 void NotificationManager::SendPlannedNotifications() {
   if (!_allow->allow) return;
-  _isHandedOver = true;
   for (const notificationDescription& entry : _plannedNotifications) {
     NativeNotificationWrapper::AddNotification(entry.Title, entry.Text, entry.Time);
   }

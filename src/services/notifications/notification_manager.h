@@ -57,6 +57,8 @@ class NotificationManager final : public Singleton<NotificationManager> {
   void OnQuit() override;
 
  private:
+  /// Sends the plan, unless it has been sent since the player was last here.
+  void HandOver();
   /// A manager that is not loaded yet brings its entries with a rebuild once it has loaded.
   void RebuildWhenLoaded(bool& isWaiting, void (*check)(Lifetime&, std::function<void()>));
   void PlanNeeds(DateTime now);
