@@ -10,8 +10,13 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
       _streams(EpisodeFolders(_assets, _data)) {}
 
 Services DesktopPlatform::Get() {
-  return {_app,        _clock, _assets,  _data,    _preferences, _http,           _window,
-          _microphone, _video, _streams, _browser, _ads,         _firstAnalytics, _secondAnalytics};
+  return {_app,     _clock,   _assets, _data,           _preferences,     _http,          _window, _microphone, _video,
+          _streams, _browser, _ads,    _firstAnalytics, _secondAnalytics, _notifications, _push};
+}
+
+void DesktopPlatform::WaitInBackground() {
+  _notifier.ShowDue();
+  _window.WaitForEvent(_notifier.UntilNextDue());
 }
 
 }  // namespace plumopal::platform

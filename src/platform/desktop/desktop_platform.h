@@ -5,6 +5,7 @@
 
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/desktop_notifier.h"
 #include "platform/desktop/disk_folder.h"
 #include "platform/desktop/ffmpeg_video.h"
 #include "platform/desktop/local_ad_network.h"
@@ -13,6 +14,8 @@
 #include "platform/desktop/system_browser.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/ytdlp_streams.h"
+#include "platform/local_push.h"
+#include "platform/notification_file.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 
@@ -34,6 +37,9 @@ class DesktopPlatform {
   explicit DesktopPlatform(const DesktopOptions& options);
 
   Services Get();
+  /// For while the game is in the background: sleeps until the window has news, showing each notification as its
+  /// time comes.
+  void WaitInBackground();
 
  private:
   AppInfo _app;
@@ -50,6 +56,9 @@ class DesktopPlatform {
   LocalAdNetwork _ads{_http, std::chrono::milliseconds(600)};
   AnalyticsFile _firstAnalytics{_data, 1};
   AnalyticsFile _secondAnalytics{_data, 2};
+  NotificationFile _notifications{_data};
+  DesktopNotifier _notifier{_notifications, _clock, _assets};
+  LocalPushService _push{DeployedPushToken(_assets)};
 };
 
 }  // namespace plumopal::platform
