@@ -12,7 +12,9 @@ class DataFolder;
 class Folder;
 class Http;
 class Microphone;
+class Notifications;
 class Preferences;
+class PushService;
 class StreamResolver;
 class Video;
 class Window;
@@ -33,6 +35,8 @@ struct Services {
   AdNetwork& ads;
   Analytics& firstAnalytics;
   Analytics& secondAnalytics;
+  Notifications& notifications;
+  PushService& push;
 };
 
 }  // namespace plumopal::platform

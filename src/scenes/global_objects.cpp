@@ -7,6 +7,7 @@
 #include "farm/farm_manager.h"
 #include "pet/needs/needs_manager.h"
 #include "services/ads/ad_network_adapter.h"
+#include "services/notifications/notification_manager.h"
 #include "scenes/achievements/achievements.h"
 #include "scenes/cartoons/cartoons.h"
 #include "scenes/greenhouse/dialogs.h"
@@ -39,6 +40,8 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"NeedsManager", Only<NeedsManager>},
       {"FarmManager", Only<FarmManager>},
       {"GreenhouseManager", BuildGreenhouseManager},
+      // After the needs, the farm and the greenhouse, whose state its plan reads.
+      {"NotificationManager", Only<NotificationManager>},
       {"MainUi", BuildMainUi},
       {"CartoonsWnd", BuildCartoonsWindow},
       {"DailyBonusHWND", BuildDailyBonusWindow},

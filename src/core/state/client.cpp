@@ -19,14 +19,6 @@ constexpr const char* kInventoryPath = "/users/inventory";
 
 RunLocal<Lifetime> posts;
 
-std::string NewGuid() {
-  const std::uint64_t high = Random::Shared().Bits();
-  const std::uint64_t low = Random::Shared().Bits();
-  std::string guid = fmt::format("{:016x}{:016x}", high, low);
-  for (const std::size_t hyphen : {8, 13, 18, 23}) guid.insert(hyphen, "-");
-  return guid;
-}
-
 platform::HttpRequest RequestFor(std::string_view path) {
   platform::HttpRequest request;
   request.url = Deployment::Get().backend + std::string(path);
@@ -91,7 +83,7 @@ Task<std::optional<std::string>> GetRequest(std::string path) {
 }
 
 std::string GetOrGenerateGUID() {
-  if (Prefs().GetString(kGuidKey).empty()) Prefs().SetString(kGuidKey, NewGuid());
+  if (Prefs().GetString(kGuidKey).empty()) Prefs().SetString(kGuidKey, Random::Shared().Guid());
   return Prefs().GetString(kGuidKey);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/base/random.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/run_local.h"
 
 namespace plumopal {
@@ -28,6 +30,13 @@ float Random::Range(float min, float max) { return min + (max - min) * Value(); 
 float Random::Value() {
   constexpr std::uint64_t kLargest = (1 << 24) - 1;  // Every step up to here is exact in a float.
   return static_cast<float>(Bits() & kLargest) / kLargest;
+}
+
+std::string Random::Guid() {
+  const std::uint64_t high = Bits();
+  const std::uint64_t low = Bits();
+  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFFF, low >> 48,
+                     low & 0xFFFF'FFFF'FFFF);
 }
 
 }  // namespace plumopal

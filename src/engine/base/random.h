@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 namespace plumopal {
 
@@ -20,6 +21,8 @@ class Random {
   float Range(float min, float max);
   /// From 0 to 1, both included.
   float Value();
+  /// 128 bits in the form of a GUID: "01234567-89ab-cdef-0123-456789abcdef".
+  std::string Guid();
   /// A source of its own, for an effect whose many draws should not disturb the rules.
   Random Fork() { return Random(Bits()); }
 

@@ -13,8 +13,8 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
       _streams(EpisodeFolders(_assets, _data)) {}
 
 Services DesktopPlatform::Get() {
-  return {_app,        _clock, _assets,  _data,    _preferences, _http,           _window,
-          _microphone, _video, _streams, _browser, _ads,         _firstAnalytics, _secondAnalytics};
+  return {_app,     _clock,   _assets, _data,           _preferences,     _http,          _window, _microphone, _video,
+          _streams, _browser, _ads,    _firstAnalytics, _secondAnalytics, _notifications, _push};
 }
 
 }  // namespace plumopal::platform

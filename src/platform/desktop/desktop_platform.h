@@ -13,6 +13,8 @@
 #include "platform/desktop/system_browser.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/ytdlp_streams.h"
+#include "platform/local_push.h"
+#include "platform/notification_file.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 
@@ -51,6 +53,8 @@ class DesktopPlatform {
   LocalAdNetwork _ads{_http, std::chrono::milliseconds(600)};
   AnalyticsFile _firstAnalytics{_data, 1};
   AnalyticsFile _secondAnalytics{_data, 2};
+  NotificationFile _notifications{_data};
+  LocalPushService _push{DeployedPushToken(_assets)};
 };
 
 }  // namespace plumopal::platform

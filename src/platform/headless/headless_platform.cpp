@@ -14,14 +14,15 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       http(options.offline),
       window(options.size),
       video(EpisodeFolders(assets, data)),
-      streams(EpisodeFolders(assets, data)) {
+      streams(EpisodeFolders(assets, data)),
+      push(options.pushToken.value_or(DeployedPushToken(assets))) {
   if (options.ytDlp) ytDlp = std::make_unique<YtDlpStreams>(EpisodeFolders(assets, data));
 }
 
 Services HeadlessPlatform::Get() {
   StreamResolver& site = ytDlp ? static_cast<StreamResolver&>(*ytDlp) : streams;
-  return {app,        clock, assets, data,    preferences, http,           window,
-          microphone, video, site,   browser, ads,         firstAnalytics, secondAnalytics};
+  return {app,  clock,   assets, data,           preferences,     http,          window, microphone, video,
+          site, browser, ads,    firstAnalytics, secondAnalytics, notifications, push};
 }
 
 }  // namespace plumopal::platform

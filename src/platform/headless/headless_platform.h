@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/analytics_file.h"
@@ -15,6 +16,8 @@
 #include "platform/headless/headless_microphone.h"
 #include "platform/headless/headless_streams.h"
 #include "platform/headless/headless_window.h"
+#include "platform/local_push.h"
+#include "platform/notification_file.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 
@@ -34,6 +37,8 @@ struct HeadlessOptions {
   bool development = false;
   std::string launchLink;
   std::string backend;
+  /// In place of the deployment's.
+  std::optional<std::string> pushToken;
 };
 
 /// The outside world of tests and of the driver: real files and real HTTP, and a script for everything else.
@@ -60,6 +65,9 @@ struct HeadlessPlatform {
   LocalAdNetwork ads{http, {}};
   AnalyticsFile firstAnalytics{data, 1};
   AnalyticsFile secondAnalytics{data, 2};
+  /// Keeps the list and shows nothing.
+  NotificationFile notifications{data};
+  LocalPushService push;
 };
 
 }  // namespace plumopal::platform
