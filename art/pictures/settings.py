@@ -4,14 +4,14 @@ from pathlib import Path
 
 from kit.svg import STAR, box, gradient, sparkle, write_sprite
 
-# The switch is 164 x 80 canvas units; its ends are round, so it stretches only between them.
-TRACK = (164, 80)
+# The switch is 152 x 76 canvas units; its ends are round, so it stretches only between them.
+TRACK = (152, 76)
 
 
 def track(fill):
-    return (box(160, 76, 38, 'fill="url(#cream)"', y=-1) + box(144, 60, 30, f'fill="url(#{fill})" stroke="none"', y=-1)
-            + box(144, 60, 30, 'fill="none" stroke="#4A2170" stroke-opacity=".25" stroke-width="3"', y=1)
-            + box(112, 18, 9, 'fill="url(#sheen)" stroke="none"', y=-19))
+    return (box(148, 72, 36, 'fill="url(#cream)"', y=-1) + box(132, 56, 28, f'fill="url(#{fill})" stroke="none"', y=-1)
+            + box(132, 56, 28, 'fill="none" stroke="#4A2170" stroke-opacity=".25" stroke-width="3"', y=1)
+            + box(102, 16, 8, 'fill="url(#sheen)" stroke="none"', y=-18))
 
 
 SWITCH_ON = gradient("on", "#B5F077", "#45BC57") + track("on")
@@ -20,6 +20,10 @@ SWITCH_OFF = gradient("off", "#E4D3F5", "#B79AD8") + track("off")
 
 KNOB = ('<circle r="31" fill="url(#cream)" stroke-width="3.5"/><circle r="23" fill="none" stroke="#F3CFA4" stroke-width="2.5"/>'
         '<ellipse cy="-13" rx="18" ry="10" fill="url(#sheen)" stroke="none"/>')
+
+LEAF = "M0 0C-5-5-5-12 0-17 5-12 5-5 0 0z"
+PLUME = "".join(f'<path d="{LEAF}" transform="translate(0 -15) rotate({turn}) scale({size})" fill="url(#teal)" stroke-width="2.4"/>'
+                for turn, size in ((-38, .8), (38, .8), (0, 1)))
 
 SIGNS = {
     # Two notes on one beam.
@@ -32,11 +36,10 @@ SIGNS = {
     "sound": """<path d="M-24-8h10l14-13v42L-14 8h-10z" fill="url(#amber)" stroke-width="3"/>
         <path d="M-21-4h5" stroke="#FFF" stroke-width="2.5"/>
         <path d="M8-9q6 9 0 18M15-16q12 16 0 32" fill="none" stroke="#3FA4F0" stroke-width="4.5"/>""",
-    # Plumo's speech bubble: its colour, with a sprig of its plume and a happy squiggle.
-    "voice": """<path d="M7-22c3-9 11-10 14-8-7 1-9 5-9 9z" fill="url(#teal)" stroke-width="2.5"/>
-        <path d="M-22-18h44q6 0 6 6v20q0 6-6 6H-2l-12 10 2-10h-10q-6 0-6-6v-20q0-6 6-6z" fill="url(#plum)" stroke-width="3"/>
-        <path d="M-14-2q4-6 7 0t7 0 7 0 7 0" fill="none" stroke="#FFF" stroke-width="3.5"/>
-        <path d="M-20-12q2-2 6-2" fill="none" stroke="#FFF" stroke-width="2.5" opacity=".8"/>""",
+    # Plumo's speech bubble: its colour, with its tuft of three teal leaves and a happy squiggle.
+    "voice": '<g transform="translate(0 3)">' + PLUME + """<path d="M-22-16h44q6 0 6 6v20q0 6-6 6H-2l-12 10 2-10h-10q-6 0-6-6v-20q0-6 6-6z" fill="url(#plum)" stroke-width="3"/>
+        <path d="M-14 0q4-6 7 0t7 0 7 0 7 0" fill="none" stroke="#FFF" stroke-width="3.5"/>
+        <path d="M-20-10q2-2 6-2" fill="none" stroke="#FFF" stroke-width="2.5" opacity=".8"/></g>""",
     # A bell with its clapper and a sparkle.
     "bell": f"""<path d="M0-22q16 0 17 18l2 14q1 4 5 6v4h-48v-4q4-2 5-6l2-14q1-18 17-18z" fill="url(#gold)" stroke-width="3"/>
         <circle cy="-24" r="3.5" fill="url(#gold)" stroke-width="2.5"/><circle cy="24" r="5" fill="url(#amber)" stroke-width="2.5"/>

@@ -22,6 +22,7 @@
 #include "pet/speech_repeater.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/links/url_link_manager.h"
+#include "services/notifications/notification_manager.h"
 
 namespace plumopal {
 namespace {
@@ -38,6 +39,7 @@ void Flip(MainMenu::ESwitch kind) {
     case MainMenu::ESwitch::MUSIC: return SoundManager::ToggleMuteMusic();
     case MainMenu::ESwitch::SFX: return SoundManager::ToggleMuteSfx();
     case MainMenu::ESwitch::VOICE: return SpeechRepeater::SetVoiceEnabled(!SpeechRepeater::IsVoiceEnabled());
+    case MainMenu::ESwitch::NOTIFICATIONS: return NotificationManager::SwitchStatus();
   }
 }
 
@@ -60,6 +62,7 @@ bool MainMenu::IsOn(ESwitch kind) {
     case ESwitch::MUSIC: return !SoundManager::GetMuteStateMs();
     case ESwitch::SFX: return !SoundManager::GetMuteStateFx();
     case ESwitch::VOICE: return SpeechRepeater::IsVoiceEnabled();
+    case ESwitch::NOTIFICATIONS: return NotificationManager::GetStatus();
   }
   return false;
 }

@@ -21,7 +21,7 @@ class Text;
 /// It keeps no state of its own: each switch shows and flips the setting that its owner saves.
 class MainMenu final : public Window {
  public:
-  enum class ESwitch { MUSIC, SFX, VOICE };
+  enum class ESwitch { MUSIC, SFX, VOICE, NOTIFICATIONS };
 
   struct Switch {
     ESwitch kind;

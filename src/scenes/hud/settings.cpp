@@ -15,7 +15,7 @@ constexpr Vec2 kPanelSize{900, 560};
 constexpr Vec2 kTestPanelSize{300, 560};
 constexpr float kGap = 16;
 constexpr Vec2 kSwitchCard{414, 128};
-constexpr Vec2 kTrackSize{164, 80};
+constexpr Vec2 kTrackSize{152, 76};
 constexpr char kOnSprite[] = "Ui/Settings/switch_on";
 constexpr char kOffSprite[] = "Ui/Settings/switch_off";
 
@@ -23,20 +23,21 @@ std::string Sign(std::string_view name) { return "Ui/Settings/" + std::string(na
 
 /// A card with the setting's sign and name, and a track whose knob slides to the right when it is on. The word on the
 /// track, "on" or "off", slides the other way.
-MainMenu::Switch AddSwitch(LayoutGroup& grid, MainMenu::ESwitch kind, const std::string& name, const char* textKey) {
+MainMenu::Switch AddSwitch(LayoutGroup& grid, MainMenu::ESwitch kind, const std::string& name, const char* sign,
+                           const char* textKey) {
   Image& card = AddImage(grid, name, Sized(kSwitchCard), CardLook());
-  AddImage(card, "sign", At(Anchor::Left, {14, 0}, {88, 88}), Icon(Sign(name)));
-  Text::Setup label = BodyText("", 32);
+  AddImage(card, "sign", At(Anchor::Left, {12, 0}, {80, 80}), Icon(Sign(sign)));
+  Text::Setup label = BodyText("", 28);
   label.align = Anchor::Left;
   label.bold = true;
-  AddText<MultiLangText>(card, "label", Stretch({112, 196, 14, 14}), {textKey, label});
+  AddText<MultiLangText>(card, "label", Stretch({100, 176, 14, 14}), {textKey, label});
 
-  Button& button = AddButton(card, name + "Btn", At(Anchor::Right, {-18, 0}, kTrackSize),
-                             {.sprite = kOnSprite, .border = {40, 40}});
-  AddImage(button, "knob", At(Anchor::Left, {6, 0}, {68, 68}), Icon("Ui/Settings/knob"));
+  Button& button = AddButton(card, name + "Btn", At(Anchor::Right, {-16, 0}, kTrackSize),
+                             {.sprite = kOnSprite, .border = {38, 38}});
+  AddImage(button, "knob", At(Anchor::Left, {6, 0}, {64, 64}), Icon("Ui/Settings/knob"));
   Text::Setup word = TitleText("", 28);
   word.wraps = false;
-  Text& state = AddText<MultiLangText>(AddPanel(button, "label", At(Anchor::Right, {-8, 0}, {84, 60})),
+  Text& state = AddText<MultiLangText>(AddPanel(button, "label", At(Anchor::Right, {-8, 0}, {76, 56})),
                                        name + "State", Stretch(), {.look = word});
   return {.kind = kind,
           .button = button,
@@ -102,9 +103,10 @@ MainMenu& AddSettings(Object& hud, AchievementViewsManager& cups) {
 
   LayoutGroup& grid = AddGrid(panel, "switches", At(Anchor::Top, {0, -104}, {2 * kSwitchCard.x + 12, 268}),
                               kSwitchCard, {.spacing = 12});
-  std::vector switches{AddSwitch(grid, MUSIC, "music", "settingsMusic"),
-                       AddSwitch(grid, SFX, "sound", "settingsSound"),
-                       AddSwitch(grid, VOICE, "voice", "settingsVoice")};
+  std::vector switches{AddSwitch(grid, MUSIC, "music", "music", "settingsMusic"),
+                       AddSwitch(grid, SFX, "sfx", "sound", "settingsSound"),
+                       AddSwitch(grid, VOICE, "voice", "voice", "settingsVoice"),
+                       AddSwitch(grid, NOTIFICATIONS, "notif", "bell", "settingsNotifications")};
 
   LayoutGroup& row = AddRow(panel, "buttons", At(Anchor::Bottom, {0, 46}, {840, kButtonHeight}), {.spacing = 12});
   Button& cupsButton = AddSignedPill(row, "achievementsBtn", 260, Hue::Amber, "Ui/Hud/cup", "myCups", 32);
