@@ -19,4 +19,5 @@ pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 fribidi raqm libunibre
 pkg_check_modules(sound REQUIRED IMPORTED_TARGET openal vorbisfile ogg)
 pkg_check_modules(video REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(notify REQUIRED IMPORTED_TARGET libnotify)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -54,7 +54,7 @@ void Play(const Options& options) {
   FramePacer pacer(services.clock);
   for (engine.RunFrame(); !Application::WantsToQuit(); engine.RunFrame()) {
     if (engine.IsInBackground()) {
-      services.window.WaitForEvent();
+      desktop.WaitInBackground();
     } else {
       Rendering::DrawFrame();
       services.window.Present();

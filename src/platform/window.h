@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <variant>
@@ -60,8 +61,8 @@ class Window {
 
   /// The oldest event that is waiting.
   virtual std::optional<WindowEvent> PollEvent() = 0;
-  /// Sleeps, using no processor, until PollEvent may have something to give.
-  virtual void WaitForEvent() = 0;
+  /// Sleeps, using no processor, until PollEvent may have something to give, but for no longer than `longest`.
+  virtual void WaitForEvent(std::chrono::milliseconds longest) = 0;
 
   /// In drawable pixels. It can change from frame to frame.
   virtual PixelSize Size() const = 0;

@@ -8,6 +8,7 @@
 #include "pet/needs/needs_manager.h"
 #include "services/ads/ad_network_adapter.h"
 #include "services/notifications/notification_manager.h"
+#include "services/push/push_token_receiver.h"
 #include "scenes/achievements/achievements.h"
 #include "scenes/cartoons/cartoons.h"
 #include "scenes/greenhouse/dialogs.h"
@@ -49,6 +50,7 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"AchievementManager", BuildAchievementManager},
       {"AgeInput", BuildAgeGate},
       {"AdNetworkAdapter", Only<AdNetworkAdapter>},
+      {"PushTokenReceiver", Only<PushTokenReceiver>},
       {"AdsManager", BuildAdsWindow},
       {"VersionCode", BuildVersionCode},
   };

@@ -31,6 +31,11 @@ int Main(int argc, char** argv) {
   program.add_option_function<std::string>("--now", takeNow, "The local time at the start")->type_name("TIME");
   program.add_option("--seed", seed, "Seeds every source of chance (default: 1)")->type_name("N");
   program.add_flag("--offline", headless.offline, "The network is not reachable");
+  program
+      .add_option_function<std::string>(
+          "--push-token", [&headless](const std::string& token) { headless.pushToken = token; },
+          "The push service's registration token, in place of the deployment's")
+      ->type_name("TEXT");
   program.add_flag("--yt-dlp", headless.ytDlp, "Ask the video site through the installed yt-dlp, as the game does");
   return RunProgram(program, argc, argv, [&](const Options& options) {
     headless.dataFolder = options.dataFolder;

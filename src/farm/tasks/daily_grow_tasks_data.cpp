@@ -4,9 +4,11 @@
 
 #include "engine/system/application.h"
 #include "engine/system/prefs.h"
+#include "core/ui/localization.h"
 #include "meta/tasks/daily_task_configuration.h"
 #include "meta/tasks/daily_task_json.h"
 #include "meta/tasks/daily_task_progress_tracker.h"
+#include "services/notifications/notification_manager.h"
 
 namespace plumopal {
 namespace {
@@ -16,6 +18,15 @@ using DailyTaskConfiguration::DAILY_GROW_TASKS_DATA_PREFS_KEY;
 constexpr char kTasksKey[] = "TasksList";
 constexpr char kRewardKey[] = "Reward";
 constexpr char kTimeKey[] = "GenerationTime";
+
+/// Tells the player when the board is about to give way to a new one.
+void PlanExpiryNotification(const DailyGrowTasksData& board) {
+  if (NotificationManager* notifications = NotificationManager::TryInstance()) {
+    notifications->SetGrowNotification(true, board.ExpiryTime(), std::string(DailyGrowTasksData::NotifID),
+                                       LocalizationUtil::Tr("growNotifTitle"),
+                                       LocalizationUtil::Tr("growNotifDescription"));
+  }
+}
 
 }  // namespace
 
@@ -28,8 +39,10 @@ DailyGrowTasksData::DailyGrowTasksData(bool random) {
 
 DailyGrowTasksData DailyGrowTasksData::GetDailyGrowTasks() {
   std::optional<DailyGrowTasksData> saved = GetSavedDailyGrowTasksData();
-  if (saved && Application::Now() <= saved->ExpiryTime()) return std::move(*saved);
-  return GetNewGrowTaskData();
+  DailyGrowTasksData board =
+      saved && Application::Now() <= saved->ExpiryTime() ? std::move(*saved) : GetNewGrowTaskData();
+  PlanExpiryNotification(board);
+  return board;
 }
 
 DailyGrowTasksData DailyGrowTasksData::GetNewGrowTaskData() {

@@ -17,4 +17,9 @@ Services DesktopPlatform::Get() {
           _streams, _browser, _ads,    _firstAnalytics, _secondAnalytics, _notifications, _push};
 }
 
+void DesktopPlatform::WaitInBackground() {
+  _notifier.ShowDue();
+  _window.WaitForEvent(_notifier.UntilNextDue());
+}
+
 }  // namespace plumopal::platform

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/desktop_notifier.h"
 #include "platform/desktop/disk_folder.h"
 #include "platform/desktop/ffmpeg_video.h"
 #include "platform/desktop/local_ad_network.h"
@@ -37,6 +38,9 @@ class DesktopPlatform {
   explicit DesktopPlatform(const DesktopOptions& options);
 
   Services Get();
+  /// For while the game is in the background: sleeps until the window has news, showing each notification as its
+  /// time comes.
+  void WaitInBackground();
 
  private:
   AppInfo _app;
@@ -54,6 +58,7 @@ class DesktopPlatform {
   AnalyticsFile _firstAnalytics{_data, 1};
   AnalyticsFile _secondAnalytics{_data, 2};
   NotificationFile _notifications{_data};
+  DesktopNotifier _notifier{_notifications, _clock, _assets};
   LocalPushService _push{DeployedPushToken(_assets)};
 };
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/sdl_window.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <SDL.h>
 
@@ -42,7 +43,11 @@ std::optional<WindowEvent> SdlWindow::PollEvent() {
   return std::nullopt;
 }
 
-void SdlWindow::WaitForEvent() { SDL_WaitEvent(nullptr); }
+void SdlWindow::WaitForEvent(std::chrono::milliseconds longest) {
+  constexpr std::chrono::milliseconds::rep kLongest = std::numeric_limits<int>::max();
+  SDL_WaitEventTimeout(nullptr,
+                       static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(longest.count(), 0, kLongest)));
+}
 
 PixelSize SdlWindow::Size() const {
   PixelSize size;

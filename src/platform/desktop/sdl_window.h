@@ -18,7 +18,7 @@ class SdlWindow final : public Window {
   explicit SdlWindow(PixelSize size);
 
   std::optional<WindowEvent> PollEvent() override;
-  void WaitForEvent() override;
+  void WaitForEvent(std::chrono::milliseconds longest) override;
   PixelSize Size() const override;
   int RefreshRate() const override;
   void SetKeepAwake(bool keepAwake) override;

@@ -18,7 +18,7 @@ class HeadlessWindow final : public Window {
 
   std::optional<WindowEvent> PollEvent() override;
   /// Returns at once: only the caller could send an event.
-  void WaitForEvent() override {}
+  void WaitForEvent(std::chrono::milliseconds /*longest*/) override {}
   PixelSize Size() const override { return _size; }
   int RefreshRate() const override { return 60; }
   void SetKeepAwake(bool keepAwake) override { _keptAwake = keepAwake; }

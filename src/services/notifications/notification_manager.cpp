@@ -78,19 +78,28 @@ void NotificationManager::OnCreate() {
 
 void NotificationManager::OnStart() {
   CleanNotifications();
-  GenerateNewNotifications();
-  CallRepeating(*this, _invokationPeriod, _invokationPeriod, [this] { GenerateNewNotifications(); });
+  // The night and the spacing come with the configuration.
+  GameModel::Check(*this, [this] {
+    GenerateNewNotifications();
+    CallRepeating(*this, _invokationPeriod, _invokationPeriod, [this] { GenerateNewNotifications(); });
+  });
 }
 
 void NotificationManager::OnFocus(bool hasFocus) {
   if (hasFocus) {
     CleanNotifications();
-  } else {
+    _isHandedOver = false;
+    // Lest a second trip right away find the plan empty.
+    if (GameModel::IsLoaded()) GenerateNewNotifications();
+  } else if (!_isHandedOver) {
     SendPlannedNotifications();
   }
 }
 
-void NotificationManager::OnQuit() { SendPlannedNotifications(); }
+void NotificationManager::OnQuit() {
+  // Closing the window from the background must not schedule everything twice.
+  if (!_isHandedOver) SendPlannedNotifications();
+}
 
 void NotificationManager::GenerateNewNotifications() {
   if (!_allow->allow) return;
@@ -104,17 +113,35 @@ void NotificationManager::GenerateNewNotifications() {
   for (const int days : kReminderDays) {
     PlanNotification(Tr("notification_title"), Tr("notification_reminder"), now.AddDays(days));
   }
-  PlanNeeds();
-  PlanFarm();
-  PlanGreenhouse();
+  if (NeedsManager::IsLoad()) {
+    PlanNeeds(now);
+  } else {
+    RebuildWhenLoaded(_waitsForNeeds, NeedsManager::Check);
+  }
+  if (FarmManager::IsLoad()) {
+    PlanFarm();
+  } else {
+    RebuildWhenLoaded(_waitsForFarm, FarmManager::Check);
+  }
+  if (GreenhouseManager::IsLoad()) {
+    PlanGreenhouse();
+  } else {
+    RebuildWhenLoaded(_waitsForGreenhouse, GreenhouseManager::Check);
+  }
   CheckNightTime(now);
   SortAndUnpackPlannedNotifications(now);
   DropNightTime();
 }
 
-void NotificationManager::PlanNeeds() {
-  if (!NeedsManager::IsLoad()) return;
-  const DateTime now = Application::Now();
+void NotificationManager::RebuildWhenLoaded(bool& isWaiting, void (*check)(Lifetime&, std::function<void()>)) {
+  if (std::exchange(isWaiting, true)) return;
+  check(*this, [this, &isWaiting] {
+    isWaiting = false;
+    GenerateNewNotifications();
+  });
+}
+
+void NotificationManager::PlanNeeds(DateTime now) {
   const std::pair<const ANeed&, const char*> needs[] = {
       {NeedsManager::Hungry(), "notification_hungry"},
       {NeedsManager::Tiredness(), "notification_sleep"},
@@ -130,7 +157,6 @@ void NotificationManager::PlanNeeds() {
 }
 
 void NotificationManager::PlanFarm() {
-  if (!FarmManager::IsLoad()) return;
   if (const std::optional<DateTime> grown = FarmManager::GetPlantGrowUpTime()) {
     PlanNotification(Tr("notification_title"), Tr("notification_plant_grew"), *grown);
   }
@@ -140,7 +166,6 @@ void NotificationManager::PlanFarm() {
 }
 
 void NotificationManager::PlanGreenhouse() {
-  if (!GreenhouseManager::IsLoad()) return;
   if (const std::optional<DateTime> done = GreenhouseManager::Instance().GetSelectionEndTime()) {
     PlanNotification(Tr("notification_title"), Tr("notification_plant_selection_complete"), *done);
   }
@@ -176,6 +201,7 @@ void NotificationManager::DropNightTime() {
 
 void NotificationManager::SendPlannedNotifications() {
   if (!_allow->allow) return;
+  _isHandedOver = true;
   for (const notificationDescription& entry : _plannedNotifications) {
     NativeNotificationWrapper::AddNotification(entry.Title, entry.Text, entry.Time);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +57,9 @@ class NotificationManager final : public Singleton<NotificationManager> {
   void OnQuit() override;
 
  private:
-  void PlanNeeds();
+  /// A manager that is not loaded yet brings its entries with a rebuild once it has loaded.
+  void RebuildWhenLoaded(bool& isWaiting, void (*check)(Lifetime&, std::function<void()>));
+  void PlanNeeds(DateTime now);
   void PlanFarm();
   void PlanGreenhouse();
   void CheckNightTime(DateTime now);
@@ -66,6 +69,11 @@ class NotificationManager final : public Singleton<NotificationManager> {
   std::vector<notificationDescription> _plannedNotifications;
   notificationDescription _growNotification;
   bool _growNotificationState = false;
+  bool _waitsForNeeds = false;
+  bool _waitsForFarm = false;
+  bool _waitsForGreenhouse = false;
+  /// The plan has gone to the scheduler since the player was last here.
+  bool _isHandedOver = false;
 };
 
 }  // namespace plumopal
