@@ -32,13 +32,13 @@ MainMenu::Switch AddSwitch(LayoutGroup& grid, MainMenu::ESwitch kind, const std:
   label.bold = true;
   AddText<MultiLangText>(card, "label", Stretch({100, 176, 14, 14}), {textKey, label});
 
-  Button& button = AddButton(card, name + "Btn", At(Anchor::Right, {-16, 0}, kTrackSize),
-                             {.sprite = kOnSprite, .border = {38, 38}});
+  Button& button =
+      AddButton(card, name + "Btn", At(Anchor::Right, {-16, 0}, kTrackSize), {.sprite = kOnSprite, .border = {38, 38}});
   AddImage(button, "knob", At(Anchor::Left, {6, 0}, {64, 64}), Icon("Ui/Settings/knob"));
   Text::Setup word = TitleText("", 28);
   word.wraps = false;
-  Text& state = AddText<MultiLangText>(AddPanel(button, "label", At(Anchor::Right, {-8, 0}, {76, 56})),
-                                       name + "State", Stretch(), {.look = word});
+  Text& state = AddText<MultiLangText>(AddPanel(button, "label", At(Anchor::Right, {-8, 0}, {76, 56})), name + "State",
+                                       Stretch(), {.look = word});
   return {.kind = kind,
           .button = button,
           .state = state,
@@ -68,8 +68,8 @@ Button& AddTestButton(LayoutGroup& column, const std::string& name, Hue hue, con
 
 /// Beside the window: a level more, the needs up or down, and the talk-back's threshold against what it hears.
 MainMenu::TestControls AddTestControls(Image& panel) {
-  Image& test = AddImage(panel, "testPanel", At(Anchor::Right, {kGap + kTestPanelSize.x, 0}, kTestPanelSize),
-                         PanelLook());
+  Image& test =
+      AddImage(panel, "testPanel", At(Anchor::Right, {kGap + kTestPanelSize.x, 0}, kTestPanelSize), PanelLook());
   AddText(test, "title", Along(Anchor::Top, 64, {30, 30, 30}), BodyText("Test", 30));
   LayoutGroup& column = AddColumn(test, "controls", Stretch({28, 28, 96, 40}), {.spacing = 14, .align = Anchor::Top});
   MainMenu::TestControls controls{
@@ -78,13 +78,12 @@ MainMenu::TestControls AddTestControls(Image& panel) {
       .nds = AddTestButton(column, "nds", Hue::Lime, "Needs +10"),
       .ndsZero = AddTestButton(column, "ndsZero", Hue::Pink, "Needs 0"),
   };
-  controls.scrollbar =
-      AddSlider(column, "scrollbar", Sized({244, 64}),
-                {.bar = {.track = {.sprite = Sign("slider_track"), .border = Margins::All(30)},
-                         .fill = {.sprite = Sign("slider_fill"), .border = Margins::All(20)},
-                         .fillMargin = 11},
-                 .handle = Icon("Ui/Settings/knob"),
-                 .handleSize = {72, 72}});
+  controls.scrollbar = AddSlider(column, "scrollbar", Sized({244, 64}),
+                                 {.bar = {.track = {.sprite = Sign("slider_track"), .border = Margins::All(30)},
+                                          .fill = {.sprite = Sign("slider_fill"), .border = Margins::All(20)},
+                                          .fillMargin = 11},
+                                  .handle = Icon("Ui/Settings/knob"),
+                                  .handleSize = {72, 72}});
   Text::Setup readout = BodyText("", 24);
   readout.wraps = false;
   controls.scrollbarText = AddText(column, "scrollbarText", Sized({244, 72}), readout);
@@ -101,8 +100,8 @@ MainMenu& AddSettings(Object& hud, AchievementViewsManager& cups) {
   if (isDevelopment) panel.Box().SetOffset({-(kGap + kTestPanelSize.x) / 2, 0});
   AddText<MultiLangText>(AddRibbon(panel, 440), "text", Stretch(), {"settings", TitleText("", 40)});
 
-  LayoutGroup& grid = AddGrid(panel, "switches", At(Anchor::Top, {0, -104}, {2 * kSwitchCard.x + 12, 268}),
-                              kSwitchCard, {.spacing = 12});
+  LayoutGroup& grid = AddGrid(panel, "switches", At(Anchor::Top, {0, -104}, {2 * kSwitchCard.x + 12, 268}), kSwitchCard,
+                              {.spacing = 12});
   std::vector switches{AddSwitch(grid, MUSIC, "music", "music", "settingsMusic"),
                        AddSwitch(grid, SFX, "sfx", "sound", "settingsSound"),
                        AddSwitch(grid, VOICE, "voice", "voice", "settingsVoice"),
