@@ -10,6 +10,9 @@ SIGNS = {
     "check": bold_line("M-16 1-5 12 16-11"),
     "back": bold_line("M16 0H-13M-2-13-15 0-2 13"),
     "plus": bold_line("M-15 0h30M0-15v30"),
+    # Two arrows chasing each other round: start afresh.
+    "rebuild": "".join(f'<g transform="rotate({turn})">' + bold_line("M-15 2A15 15 0 0 1 9-12", 6)
+                       + '<path d="M3-19 19-13 7-3z" fill="#FFF" stroke-width="3"/></g>' for turn in (0, 180)),
     "play": '<path d="M-10-17 19 0-10 17z" stroke-width="12.5"/><path d="M-10-17 19 0-10 17z" fill="#FFF" stroke="#FFF" stroke-width="6"/>',
     "lock": bold_line("M-11-2v-9a11 11 0 0 1 22 0v9", 5, "#D9DEF0")
             + '<rect x="-20" y="-5" width="40" height="30" rx="8" fill="url(#gold)"/><path d="M0 6v8" stroke-width="6"/>',

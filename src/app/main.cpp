@@ -42,7 +42,8 @@ void Play(const Options& options) {
                                      .size = options.size,
                                      .language = options.language,
                                      .launchLink = options.launchLink,
-                                     .backend = options.backend});
+                                     .backend = options.backend,
+                                     .development = options.development});
   const platform::Services services = desktop.Get();
   // All 64 bits, since an installation's identifier is drawn from this seed.
   std::random_device entropy;

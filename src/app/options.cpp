@@ -58,6 +58,7 @@ void AddOptions(CLI::App& program, Options& options) {
       [&options](const std::string& name) { options.language = name; });
   add("--size", "WxH", "The picture's size in pixels (default: 1280x720)",
       [&options](const std::string& size) { options.size = ParseSize(size); });
+  program.add_flag("--development", options.development, "Run as a development build, with its test controls");
   add("LINK", "", "The link that the game is opened with",
       [&options](const std::string& link) { options.launchLink = link; });
 }

@@ -20,6 +20,8 @@ struct Options {
   std::string language;
   platform::PixelSize size = platform::kDefaultWindowSize;
   std::string launchLink;
+  /// Shows the test controls: money, level and need buttons, the talk-back's threshold and the like.
+  bool development = false;
 };
 
 /// The body of a `main`: adds the shared options to those that `program` has, parses them and calls `run`.

@@ -34,7 +34,8 @@ class SpeechRepeater final : public Component {
   void Stop();
 
   /// The loudness above which the player is taken to be speaking: a peak of about 0.15.
-  float threshold = -33;
+  static constexpr float DefaultThreshold = -33;
+  float threshold = DefaultThreshold;
   /// The loudness of the last second.
   float decibels = 0;
 

@@ -95,6 +95,14 @@ Window& AddHelpWindow(Object& scene) {
   return window;
 }
 
+/// Shows every toy or none, for testing: the toys' sign, ticked while they are all out.
+Toggle& AddToyToggle(Canvas& canvas) {
+  Toggle& toggle = AddToggle(canvas, "debugToggle", At(Anchor::BottomRight, {-26, 112}, {76, 76}),
+                             {.background = {.sprite = "Ui/round_plum"}, .mark = Icon("Ui/check"), .markMargin = 16});
+  AddImage(toggle, "sign", Stretch(14), Icon("Ui/Hud/toys")).Owner().SetSiblingIndex(0);
+  return toggle;
+}
+
 void BuildChildRoom(Object& scene) {
   Object& room = AddModel(scene, kModel);
   AddTurningCamera(room);
@@ -105,8 +113,7 @@ void BuildChildRoom(Object& scene) {
   Button& help = AddPillButton(canvas, "helpButton", At(Anchor::BottomRight, {-16, 18}, {96, kButtonHeight}), Hue::Sky);
   AddLabel(help, TitleText("?", 48));
   room.Add<ChildRoomController>({
-      .debugToggle = AddToggle(canvas, "debugToggle", At(Anchor::BottomRight, {-26, 112}, {76, 76}),
-                               {.background = {.sprite = "Ui/round_plum"}, .mark = Icon("Ui/check"), .markMargin = 16}),
+      .debugToggle = AddToyToggle(canvas),
       .helpWindow = AddHelpWindow(scene),
       .helpButton = help,
       .toys = AddToys(room),

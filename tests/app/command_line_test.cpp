@@ -51,6 +51,7 @@ TEST_F(CommandLineTest, WhatStopsTheGameIsSaidInOneLine) {
       {{"--data-dir", home.Path() / "file"}, "data folder"},
       {{"--data-dir", home.Path() / "file/below"}, "data folder"},
       {{"--size", "640x360", "plumopal://open?1"}, "no display"},
+      {{"--development"}, "no display"},
   };
   for (const auto& [arguments, complaint] : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));

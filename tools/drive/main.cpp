@@ -31,7 +31,6 @@ int Main(int argc, char** argv) {
   program.add_option_function<std::string>("--now", takeNow, "The local time at the start")->type_name("TIME");
   program.add_option("--seed", seed, "Seeds every source of chance (default: 1)")->type_name("N");
   program.add_flag("--offline", headless.offline, "The network is not reachable");
-  program.add_flag("--development", headless.development, "Run as a development build");
   program
       .add_option_function<std::string>(
           "--push-token", [&headless](const std::string& token) { headless.pushToken = token; },
@@ -44,6 +43,7 @@ int Main(int argc, char** argv) {
     headless.language = options.language;
     headless.size = options.size;
     headless.launchLink = options.launchLink;
+    headless.development = options.development;
     Drive(headless, seed);
   });
 }

@@ -35,6 +35,8 @@ MainUi::MainUi(Setup setup)
       _newIcon(setup.newIcon),
       _map(setup.map),
       _achievementsViews(setup.achievementsViews),
+      _profileBtn(setup.profileBtn),
+      _menu(setup.menu),
       _dailyTasksNotify(setup.dailyTasksNotify),
       _dailyGrowTasksNotify(setup.dailyGrowTasksNotify),
       _ticketsIconButton(setup.ticketsIconButton),

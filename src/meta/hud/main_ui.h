@@ -18,6 +18,7 @@ class Animator;
 class Button;
 class DailyBonusHWND;
 class HudMap;
+class MainMenu;
 class NeedBar;
 class Text;
 
@@ -36,6 +37,9 @@ class MainUi final : public Singleton<MainUi, Window> {
     Ref<Object> newIcon;
     Ref<HudMap> map;
     Ref<AchievementViewsManager> achievementsViews;
+    /// The level badge, which opens the settings.
+    Ref<Button> profileBtn;
+    Ref<MainMenu> menu;
     // The badges on the task buttons.
     Ref<Object> dailyTasksNotify;
     Ref<Object> dailyGrowTasksNotify;
@@ -118,6 +122,8 @@ class MainUi final : public Singleton<MainUi, Window> {
   Ref<Object> _newIcon;
   Ref<HudMap> _map;
   Ref<AchievementViewsManager> _achievementsViews;
+  Ref<Button> _profileBtn;
+  Ref<MainMenu> _menu;
   Ref<Object> _dailyTasksNotify;
   Ref<Object> _dailyGrowTasksNotify;
   Ref<Button> _ticketsIconButton;

@@ -17,6 +17,7 @@
 #include "meta/hud/hud_map.h"
 #include "meta/hud/main_ui.h"
 #include "meta/hud/need_bar.h"
+#include "meta/settings/main_menu.h"
 #include "meta/tasks/daily_tasks_data.h"
 #include "meta/tasks/views/task_detailed_description.h"
 #include "meta/tutorial/main_tutorial.h"
@@ -65,6 +66,7 @@ void MainUi::ConnectButtons() {
   OnClick(EHudElement::DAILY_TASKS, GoToDailyTasks);
   OnClick(EHudElement::GROW_TASKS, GoToDailyGrowTasks);
   OnClick(EHudElement::DAILY_REWARDS, [] { BonusHwnd().Show(true); });
+  _profileBtn->Clicked().Subscribe(*this, [this] { _menu->Show(); });
   _ticketsIconButton->Clicked().Subscribe(*this, [this] {
     _tooltipAnchor->AddChild("tooltip", _tooltip).Get<TaskDetailedDescription>()->ShowTicketsTooltip();
   });

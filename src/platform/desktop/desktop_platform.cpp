@@ -3,7 +3,10 @@
 namespace plumopal::platform {
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
-    : _app{.language = options.language, .launchLink = options.launchLink, .backend = options.backend},
+    : _app{.development = options.development,
+           .language = options.language,
+           .launchLink = options.launchLink,
+           .backend = options.backend},
       _data(PrepareDataFolder(options.dataFolder)),
       _window(options.size),
       _video(EpisodeFolders(_assets, _data)),

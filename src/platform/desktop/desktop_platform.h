@@ -28,6 +28,7 @@ struct DesktopOptions {
   std::string language;
   std::string launchLink;
   std::string backend;
+  bool development = false;
 };
 
 /// The outside world on a Linux desktop.

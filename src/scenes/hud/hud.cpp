@@ -6,6 +6,7 @@
 #include "meta/hud/hud_map.h"
 #include "meta/hud/main_ui.h"
 #include "meta/hud/need_bar.h"
+#include "meta/settings/main_menu.h"
 #include "meta/widgets/profile_panel.h"
 #include "meta/widgets/xp_smooth_setter.h"
 #include "scenes/achievements/achievements.h"
@@ -88,6 +89,7 @@ void AddNeeds(Element& display, MainUi::Setup& setup) {
 void AddLevel(Element& top, MainUi::Setup& setup) {
   Element& panel = AddPanel(top, "level", At(Anchor::TopLeft, {8, -6}, {120, 120}));
   Button& badge = WithSound(AddButton(panel, "profileBtn", Stretch(), {.sprite = "Ui/Hud/level"}));
+  setup.profileBtn = badge;
   Image& xp = AddImage(badge, "xp", Sized({}), {.sprite = "Ui/Hud/experience", .fillMethod = FillMethod::Clockwise});
   panel.Owner().Add<XPSmoothSetter>(xp);
   AddImage(badge, "star", At(Anchor::Center, {-40, -22}, {36, 36}), Icon("Ui/lvlup"));
@@ -139,6 +141,7 @@ void BuildMainUi(Object& hud) {
   AddMapNotices(hud, *setup.map);
   AddNeeds(display, setup);
   setup.achievementsViews = AddAchievementViews(hud);
+  setup.menu = AddSettings(hud, *setup.achievementsViews);
   hud.Add<MainUi>(std::move(setup));
 }
 

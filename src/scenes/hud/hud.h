@@ -5,7 +5,9 @@
 
 namespace plumopal {
 
+class AchievementViewsManager;
 class HudMap;
+class MainMenu;
 class NeedBar;
 
 /// The template of the heads-up display.
@@ -16,6 +18,8 @@ NeedBar& AddNeedBar(UiParent parent, ENeedType need, const std::string& name, co
 /// The three counters of money, at the top of the parent.
 Object& AddWallet(UiParent parent);
 HudMap& AddMap(Object& hud);
+/// The settings window, which opens the shelf of cups.
+MainMenu& AddSettings(Object& hud, AchievementViewsManager& cups);
 /// Once the map and the button that opens it are there.
 void AddMapNotices(Object& hud, HudMap& map);
 

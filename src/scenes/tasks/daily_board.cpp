@@ -146,7 +146,7 @@ void BuildDailyBoard(Object& scene) {
       .closeButton =
           AddRoundButton(canvas, "closeButton", At(Anchor::TopRight, {-14, -14}, {96, 96}), Hue::Pink, "Ui/close"),
       .rebuildButton =
-          AddRoundButton(canvas, "rebuildButton", At(Anchor::TopLeft, {14, -14}, {96, 96}), Hue::Amber, "Ui/back"),
+          AddRoundButton(canvas, "rebuildButton", At(Anchor::TopLeft, {14, -14}, {96, 96}), Hue::Amber, "Ui/rebuild"),
       .timeText = chest.time,
       .chestButton = chest.button,
       .chestHelpWindow = chest.help,

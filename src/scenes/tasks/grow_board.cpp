@@ -66,7 +66,7 @@ void BuildGrowBoard(Object& scene) {
       .closeButton =
           AddRoundButton(canvas, "closeButton", At(Anchor::TopRight, {-14, -14}, {96, 96}), Hue::Pink, "Ui/close"),
       .rebuildButton =
-          AddRoundButton(canvas, "rebuildButton", At(Anchor::TopLeft, {14, -14}, {96, 96}), Hue::Amber, "Ui/back"),
+          AddRoundButton(canvas, "rebuildButton", At(Anchor::TopLeft, {14, -14}, {96, 96}), Hue::Amber, "Ui/rebuild"),
       .timeText = time,
       .rewardDescription = *reward.Get<DailyRewardDescriptionViewController>(),
       .getRewardButton = take,
