@@ -11,6 +11,7 @@ class Clock;
 class DataFolder;
 class Folder;
 class Http;
+class Links;
 class Microphone;
 class Preferences;
 class StreamResolver;
@@ -30,6 +31,7 @@ struct Services {
   Video& video;
   StreamResolver& streams;
   Browser& browser;
+  Links& links;
   AdNetwork& ads;
   Analytics& firstAnalytics;
   Analytics& secondAnalytics;

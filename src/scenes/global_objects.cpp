@@ -7,6 +7,7 @@
 #include "farm/farm_manager.h"
 #include "pet/needs/needs_manager.h"
 #include "services/ads/ad_network_adapter.h"
+#include "services/links/process_deep_link_manager.h"
 #include "scenes/achievements/achievements.h"
 #include "scenes/cartoons/cartoons.h"
 #include "scenes/greenhouse/dialogs.h"
@@ -48,6 +49,8 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"AdNetworkAdapter", Only<AdNetworkAdapter>},
       {"AdsManager", BuildAdsWindow},
       {"VersionCode", BuildVersionCode},
+      // Last, so that a launch link finds the game manager and the display there.
+      {"ProcessDeepLinkManager", Only<ProcessDeepLinkManager>},
   };
 }
 

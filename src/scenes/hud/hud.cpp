@@ -8,6 +8,7 @@
 #include "meta/hud/need_bar.h"
 #include "meta/widgets/profile_panel.h"
 #include "meta/widgets/xp_smooth_setter.h"
+#include "services/links/deeplink_bonus_window.h"
 #include "scenes/achievements/achievements.h"
 #include "scenes/kit/window_frame.h"
 #include "scenes/tasks/board_parts.h"
@@ -139,6 +140,7 @@ void BuildMainUi(Object& hud) {
   AddMapNotices(hud, *setup.map);
   AddNeeds(display, setup);
   setup.achievementsViews = AddAchievementViews(hud);
+  setup.deeplinkBonusUIWindow = AddDeeplinkBonusWindow(hud);
   hud.Add<MainUi>(std::move(setup));
 }
 

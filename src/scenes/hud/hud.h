@@ -5,6 +5,7 @@
 
 namespace plumopal {
 
+class DeeplinkBonusWindow;
 class HudMap;
 class NeedBar;
 
@@ -16,6 +17,8 @@ NeedBar& AddNeedBar(UiParent parent, ENeedType need, const std::string& name, co
 /// The three counters of money, at the top of the parent.
 Object& AddWallet(UiParent parent);
 HudMap& AddMap(Object& hud);
+/// The window of a link's bonus, which flies its money to the display's wallet.
+DeeplinkBonusWindow& AddDeeplinkBonusWindow(Object& hud);
 /// Once the map and the button that opens it are there.
 void AddMapNotices(Object& hud, HudMap& map);
 
