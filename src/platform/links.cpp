@@ -18,7 +18,7 @@ bool IsControl(char byte) {
 bool IsGameLink(std::string_view text) {
   if (text.size() > kLongestLink || text.size() < kScheme.size()) return false;
   // A scheme is matched without regard to case.
-  const auto sameLetter = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
+  const auto sameLetter = [](char scheme, char got) { return std::tolower(static_cast<unsigned char>(got)) == scheme; };
   if (!std::equal(kScheme.begin(), kScheme.end(), text.begin(), sameLetter)) return false;
   return std::ranges::none_of(text, IsControl);
 }
