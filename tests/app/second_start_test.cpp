@@ -25,7 +25,7 @@ class SecondStartTest : public testing::Test {
 
   /// With no display, so that it fails should it ever get as far as opening a window.
   test::ChildProcess Start(const Words& link) const {
-    Words command{"env", "--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", test::BuiltProgram("plumopal"),
+    Words command{"env",        "--unset=DISPLAY",   "--unset=WAYLAND_DISPLAY", test::BuiltProgram("plumopal"),
                   "--data-dir", data.Path().string()};
     command.insert(command.end(), link.begin(), link.end());
     return test::ChildProcess(command);
@@ -55,8 +55,8 @@ TEST_F(SecondStartTest, HandsItsLinkToTheFirstGameAndEndsAtOnce) {
 
 TEST_F(SecondStartTest, RefusesAnythingButOnePlumopalLink) {
   const std::string tooLong = "plumopal:" + std::string(kLongestLink, 'a');
-  for (const std::string& link : {std::string("https://example.org/?7f05be68"), tooLong,
-                                  std::string("plumopal:a\tb"), std::string("plumopal:a\nplumopal:b")}) {
+  for (const std::string& link : {std::string("https://example.org/?7f05be68"), tooLong, std::string("plumopal:a\tb"),
+                                  std::string("plumopal:a\nplumopal:b")}) {
     SCOPED_TRACE(link.substr(0, 40));
     test::ChildProcess second = Start({link});
     EXPECT_NE(second.Wait(), 0);

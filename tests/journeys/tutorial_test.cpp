@@ -76,11 +76,17 @@ class TutorialJourney : public JourneyTest {
     player->Tap("nextButton");
   }
 
-  /// Plays the tutorial, during which the bonus window must stay away, and accepts the bonus as soon as it shows.
+  /// Plays the tutorial, during which the bonus window must stay away, and accepts the bonus once it shows.
   void PlayToTheBonus() {
     PlayToTheEnd([] { EXPECT_FALSE(IsBonusShown()); });
     player->WaitUntil(IsBonusShown, "the bonus window", 5);
     EXPECT_EQ(GameManager::Profile().Currency.Value(), kCoinsAfterwards) << "nothing is paid before the tap";
+    AcceptBonus();
+  }
+
+  /// Once the window has popped up.
+  void AcceptBonus() {
+    player->Wait(1);
     player->Tap("acceptButton");
     player->Wait(3);
     EXPECT_FALSE(IsBonusShown());
@@ -203,8 +209,7 @@ TEST_F(TutorialJourney, ABonusLaunchLinkWaitsForTheTutorialAndSurvivesAQuitBefor
   Launch();
   player->WaitForScene(SceneName::LIVINGROOM);
   player->WaitUntil(IsBonusShown, "the bonus window again", 5);
-  player->Tap("acceptButton");
-  player->Wait(3);
+  AcceptBonus();
   ExpectPaidOnce();
   Launch();
   player->WaitForScene(SceneName::LIVINGROOM);

@@ -1,9 +1,10 @@
+#include "platform/links.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_links.h"
-#include "platform/links.h"
 
 namespace plumopal::platform {
 namespace {
