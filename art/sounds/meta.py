@@ -1,4 +1,4 @@
-"""The daily bonus, the fortune wheel and the task boards, in C major like the rest of the interface."""
+"""The daily bonus, the fortune wheel, the task boards and a link's bonus, in C major like the rest of the interface."""
 
 from pathlib import Path
 
@@ -74,6 +74,17 @@ def task_reward():
     return jingle(400, "C G C C", HORN, "E5 G5 D6 C6 G5 . C6+E6 - - - - - - - - -", 1.2)
 
 
+def link_bonus():
+    """A surprise: a horn runs up into the motif and holds a bright chord, while sparkles and coins rain over it."""
+    line = "G4 C5 E5 G5 D6 - C6 - G5 - C6+E6+G6 - - - - -"
+    fanfare = jingle(280, "C G C C", HORN, line, 2.4)
+    return mix(
+        (0, fanfare),
+        (0.15, 0.3 * in_room(foley.twinkle(1.6, 10, seed=5))),
+        (1.0, 0.4 * coins(6, 2)),
+    )
+
+
 def build(out: Path):
     sounds = {
         "wheel_tick": tick(),
@@ -82,5 +93,6 @@ def build(out: Path):
         "bonus_claim": bonus_claim(),
         "chest_open": chest_open(),
         "task_reward": task_reward(),
+        "link_bonus": link_bonus(),
     }
     write_effects(out / "Sounds/Meta", sounds, gentle=("wheel_tick", "wheel_spin"))

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -37,13 +38,18 @@ class FramePacer {
 };
 
 void Play(const Options& options) {
+  // Before any window: a second start on the same data folder hands its link to the game that plays there, and ends.
+  std::optional<platform::FolderClaim> claim =
+      platform::ClaimOrHandOver(platform::PrepareDataFolder(options.dataFolder), options.launchLink);
+  if (!claim) return;
   platform::QuietenSoundLibraries();
   platform::DesktopPlatform desktop({.dataFolder = options.dataFolder,
                                      .size = options.size,
                                      .language = options.language,
                                      .launchLink = options.launchLink,
                                      .backend = options.backend,
-                                     .development = options.development});
+                                     .development = options.development},
+                                    std::move(*claim));
   const platform::Services services = desktop.Get();
   // All 64 bits, since an installation's identifier is drawn from this seed.
   std::random_device entropy;

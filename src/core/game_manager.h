@@ -39,7 +39,7 @@ class GameManager final : public Singleton<GameManager> {
   static plumopal::DownloadManager& DownloadManager();
 
   static plumopal::MainTutorial& MainTutorial();
-  /// For whoever has just completed the main tutorial.
+  /// For whoever has just completed the main tutorial. Runs the actions that wait for its end.
   static void TutorEnd();
 
   /// The heads-up display.
@@ -59,7 +59,15 @@ class GameManager final : public Singleton<GameManager> {
   /// Whether the bedroom may offer a dream cartoon now.
   static bool CanShowSleepAds();
 
-  /// Grants the one-time bonus. `item` is a record of the configuration.
+  // The one-time bonus of a link with the bonus code. It is announced by a window once the player's data is loaded
+  // and the main tutorial is over, and granted when the player accepts it.
+  /// Set by a link with the bonus code, and deleted once the window is shown.
+  static constexpr std::string_view kDeeplinkBonusPendingKey = "NEED_TO_SHOW_DEEPLINK_BONUS";
+  /// Shows the bonus if a link has left it pending.
+  static void CheckDeeplinkBonus();
+  /// Shows the bonus window now, or once the main tutorial ends; never after the bonus was granted.
+  static void ShowDeeplinkBonus();
+  /// Grants the bonus, once ever. `item` is a record of the configuration.
   static void GetDeeplinkBonus(const MWardrobeItem& item);
 
  protected:

@@ -19,8 +19,6 @@ struct AppInfo {
   bool development = false;
   /// The English name of the device's language: "English", "German", "Arabic", ...
   std::string language = "English";
-  /// The link that started the game, or empty.
-  std::string launchLink;
   /// The origin of the back-end that was named at launch, such as "https://example.org", or empty.
   std::string backend;
   SoundOutput soundOutput = SoundOutput::Device;

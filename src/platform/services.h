@@ -11,6 +11,7 @@ class Clock;
 class DataFolder;
 class Folder;
 class Http;
+class Links;
 class Microphone;
 class Notifications;
 class Preferences;
@@ -32,6 +33,7 @@ struct Services {
   Video& video;
   StreamResolver& streams;
   Browser& browser;
+  Links& links;
   AdNetwork& ads;
   Analytics& firstAnalytics;
   Analytics& secondAnalytics;

@@ -47,12 +47,7 @@ struct FocusEvent {
 /// The window was closed, or the system asked the program to end.
 struct QuitEvent {};
 
-/// A link was opened while the game runs.
-struct LinkEvent {
-  std::string url;
-};
-
-using WindowEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, FocusEvent, QuitEvent, LinkEvent>;
+using WindowEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, FocusEvent, QuitEvent>;
 
 /// Where the game is drawn and touched. Main thread only.
 class Window {

@@ -7,6 +7,7 @@
 #include "farm/farm_manager.h"
 #include "pet/needs/needs_manager.h"
 #include "services/ads/ad_network_adapter.h"
+#include "services/links/process_deep_link_manager.h"
 #include "services/notifications/notification_manager.h"
 #include "services/push/push_token_receiver.h"
 #include "scenes/achievements/achievements.h"
@@ -53,6 +54,8 @@ std::vector<GlobalObject> ListGlobalObjects() {
       {"PushTokenReceiver", Only<PushTokenReceiver>},
       {"AdsManager", BuildAdsWindow},
       {"VersionCode", BuildVersionCode},
+      // Last, so that a launch link finds the game manager and the display there.
+      {"ProcessDeepLinkManager", Only<ProcessDeepLinkManager>},
   };
 }
 

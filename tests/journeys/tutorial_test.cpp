@@ -4,6 +4,8 @@
 
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
+#include "core/model/pet_records.h"
+#include "core/state/inventory.h"
 #include "core/state/profile.h"
 #include "meta/level_up/level_up_handler.h"
 #include "meta/tutorial/main_tutorial.h"
@@ -17,6 +19,15 @@ namespace {
 
 /// A new player's 100 coins and the reward for level 2.
 constexpr int kCoinsAfterwards = 130;
+constexpr int kCrystalsAfterwards = 10;
+constexpr char kBonusLink[] = "plumopal://gift?7f05be68";
+
+int SuitsOwned() {
+  return static_cast<int>(std::ranges::count(GameManager::Inventory().PurchasedItems, "supermanSuit",
+                                             [](const MWardrobeItem* item) { return item->Id; }));
+}
+
+bool IsBonusShown() { return drive::TryLocate("acceptButton").has_value(); }
 
 EMainTutorial Step() { return GameManager::MainTutorial().CurrentState().Value(); }
 
@@ -63,6 +74,28 @@ class TutorialJourney : public JourneyTest {
     Launch();
     player->Wait(2);
     player->Tap("nextButton");
+  }
+
+  /// Plays the tutorial, during which the bonus window must stay away, and accepts the bonus once it shows.
+  void PlayToTheBonus() {
+    PlayToTheEnd([] { EXPECT_FALSE(IsBonusShown()); });
+    player->WaitUntil(IsBonusShown, "the bonus window", 5);
+    EXPECT_EQ(GameManager::Profile().Currency.Value(), kCoinsAfterwards) << "nothing is paid before the tap";
+    AcceptBonus();
+  }
+
+  /// Once the window has popped up.
+  void AcceptBonus() {
+    player->Wait(1);
+    player->Tap("acceptButton");
+    player->Wait(3);
+    EXPECT_FALSE(IsBonusShown());
+  }
+
+  void ExpectPaidOnce() {
+    EXPECT_EQ(GameManager::Profile().Currency.Value(), kCoinsAfterwards + 1000);
+    EXPECT_EQ(GameManager::Profile().PremiumCurrency.Value(), kCrystalsAfterwards + 100);
+    EXPECT_EQ(SuitsOwned(), 1);
   }
 
   static void CopyFiles(const TempFolder& from, const TempFolder& to) {
@@ -136,6 +169,66 @@ TEST_F(TutorialJourney, ItCanBeFinishedAfterAKillOrAQuitAtAnyMove) {
     EXPECT_EQ(GameManager::Profile().Level.Value(), 2);
     EXPECT_EQ(GameManager::Profile().Currency.Value(), kCoinsAfterwards);
   }
+}
+
+}  // namespace
+}  // namespace plumopal::test
+
+namespace plumopal::test {
+namespace {
+
+TEST_F(TutorialJourney, ABonusLinkOpenedDuringTheTutorialPaysOnceAfterIt) {
+  ConfirmNotice();
+  player->WaitForScene(SceneName::LIVINGROOM);
+  player->Link(kBonusLink);
+  player->Wait(1);
+  EXPECT_FALSE(IsBonusShown());
+  PlayToTheBonus();
+  ExpectPaidOnce();
+
+  // Neither the link again nor a start with it pays a second time.
+  player->Link(kBonusLink);
+  player->Wait(3);
+  EXPECT_FALSE(IsBonusShown());
+  options.launchLink = kBonusLink;
+  Launch();
+  player->WaitForScene(SceneName::LIVINGROOM);
+  player->Wait(3);
+  EXPECT_FALSE(IsBonusShown());
+  ExpectPaidOnce();
+}
+
+TEST_F(TutorialJourney, ABonusLaunchLinkWaitsForTheTutorialAndSurvivesAQuitBeforeTheTap) {
+  options.launchLink = kBonusLink;
+  ConfirmNotice();
+  PlayToTheEnd([] { EXPECT_FALSE(IsBonusShown()); });
+  player->WaitUntil(IsBonusShown, "the bonus window", 5);
+
+  // Quitting with the window open leaves the bonus for the next start, this time without a link.
+  options.launchLink.clear();
+  Launch();
+  player->WaitForScene(SceneName::LIVINGROOM);
+  player->WaitUntil(IsBonusShown, "the bonus window again", 5);
+  AcceptBonus();
+  ExpectPaidOnce();
+  Launch();
+  player->WaitForScene(SceneName::LIVINGROOM);
+  player->Wait(3);
+  EXPECT_FALSE(IsBonusShown());
+  ExpectPaidOnce();
+}
+
+TEST_F(TutorialJourney, OtherLinksPayNothing) {
+  options.launchLink = "plumopal://gift?7F05BE68";
+  ConfirmNotice();
+  for (const char* link : {"plumopal://gift", "plumopal://gift?key=7f05be68", "https://example.org/?7f05be68"}) {
+    player->Link(link);
+  }
+  PlayToTheEnd();
+  player->Wait(3);
+  EXPECT_FALSE(IsBonusShown());
+  EXPECT_EQ(GameManager::Profile().Currency.Value(), kCoinsAfterwards);
+  EXPECT_EQ(SuitsOwned(), 0);
 }
 
 }  // namespace

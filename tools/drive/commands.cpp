@@ -86,7 +86,7 @@ const std::map<std::string, Command> kCommands{
     {"release", {0, 0, [](Call& c) { c.driver.Release(); }}},
     {"key", {1, 1, [](Call& c) { c.driver.Key(c.words[0]); }}},
     {"say", {1, 1, Say}},
-    {"link", {1, 1, [](Call& c) { c.driver.Link(c.words[0]); }}},
+    {"link", {1, 1, [](Call& c) { c.reply["taken"] = c.driver.Link(c.words[0]); }}},
     {"background", {0, 0, [](Call& c) { c.driver.Background(); }}},
     {"foreground", {0, 1, [](Call& c) { c.driver.Foreground(c.Number(0)); }}},
     {"shot", {1, 1, [](Call& c) { c.driver.Shot(c.words[0]); }}},

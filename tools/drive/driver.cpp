@@ -102,9 +102,10 @@ void Driver::Key(const std::string& name) {
   }
 }
 
-void Driver::Link(const std::string& url) {
-  _device.window.Push(platform::LinkEvent{url});
+bool Driver::Link(const std::string& url) {
+  const bool isTaken = _device.links.Open(url);
   RunFrame();
+  return isTaken;
 }
 
 void Driver::Background() {

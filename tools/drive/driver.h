@@ -43,7 +43,8 @@ class Driver {
   void Move(std::string_view target, double seconds = 0.5);
   void Release();
   void Key(const std::string& name);
-  void Link(const std::string& url);
+  /// As the system would open it, then runs a frame. False when the platform refuses it as no plumopal: link.
+  bool Link(const std::string& url);
 
   void Background();
   /// Returns after that many seconds on the wall clock.

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/http.h"
+#include "platform/links.h"
 #include "platform/window.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -87,10 +88,10 @@ void Engine::TakeEvents() {
   const Overloaded take{
       [this](const platform::FocusEvent& event) { SetInBackground(!event.focused); },
       [](const platform::QuitEvent&) { Application::Quit(); },
-      [](const platform::LinkEvent& event) { Application::LinkOpened().Raise(event.url); },
       [](const auto& input) { Input::Receive(input); },
   };
   while (const auto event = Application::Platform().window.PollEvent()) std::visit(take, *event);
+  while (const auto link = Application::Platform().links.TakeOpened()) Application::LinkOpened().Raise(*link);
 }
 
 void Engine::SetInBackground(bool isInBackground) {

@@ -22,7 +22,7 @@ Vec2 ScreenSize();
 int TargetFrameRate();
 void SetTargetFrameRate(int rate);
 
-/// Raised for a link opened while the game runs. The link that started it is in `Info`.
+/// Raised for a link opened while the game runs. The link that started it is the platform's `links.LaunchLink`.
 Event<std::string>& LinkOpened();
 
 /// Ends the run after this frame.

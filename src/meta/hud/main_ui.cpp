@@ -7,10 +7,14 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/application.h"
+#include "engine/system/prefs.h"
+#include "engine/time/routine.h"
 #include "engine/ui/text.h"
 #include "core/constants/animator_keys.h"
+#include "core/constants/scene_name.h"
 #include "core/game_manager.h"
 #include "core/model/game_model.h"
+#include "core/plumo_scene_manager.h"
 #include "core/state/profile.h"
 #include "farm/plant_scene_abstraction.h"
 #include "meta/achievements/achievement_views_manager.h"
@@ -18,6 +22,7 @@
 #include "meta/warnings/buy_reject_window.h"
 #include "meta/warnings/warning_window.h"
 #include "pet/needs/needs_manager.h"
+#include "services/links/deeplink_bonus_window.h"
 
 namespace plumopal {
 namespace {
@@ -41,7 +46,8 @@ MainUi::MainUi(Setup setup)
       _dailyGrowTasksNotify(setup.dailyGrowTasksNotify),
       _ticketsIconButton(setup.ticketsIconButton),
       _tooltipAnchor(setup.tooltipAnchor),
-      _tooltip(std::move(setup.tooltip)) {}
+      _tooltip(std::move(setup.tooltip)),
+      _deeplinkBonusUIWindow(setup.deeplinkBonusUIWindow) {}
 
 void MainUi::OnCreate() {
   Window::OnCreate();
@@ -104,6 +110,26 @@ void MainUi::ShowStore(PlantStore::StoreType type, GardenBed& bed) {
 
 void MainUi::HideFarmStore() {
   if (PlantStore* store = PlantSceneAbstraction::GetStore(); store && store->CloseStore()) Expand();
+}
+
+void MainUi::ShowDeeplinkBonus(std::shared_ptr<const Sprite> sprite, std::function<void()> onClose) {
+  DeeplinkBonusWindow& window = *_deeplinkBonusUIWindow;
+  window.SetClotheIcon(std::move(sprite));
+  window.onClose.RemoveAllListeners();
+  if (onClose) window.onClose.Subscribe(window, std::move(onClose));
+  StartRoutine(*this, OpenDeeplinkBonusInARoom());
+}
+
+Routine MainUi::OpenDeeplinkBonusInARoom() {
+  // Neither over the start's notice and splash, where the display is out of sight, nor under the curtain of a room
+  // change, which would hide the window's pop.
+  co_await Until([] {
+    const std::string& scene = Scenes::ActiveName();
+    return scene != SceneName::START && scene != SceneName::SPLASH && !PlumoSceneManager::Instance().IsBusy();
+  });
+  Prefs().DeleteKey(GameManager::kDeeplinkBonusPendingKey);
+  Prefs().Flush();
+  _deeplinkBonusUIWindow->Show();
 }
 
 void MainUi::HideMain() { Slide(kHide); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,11 @@ class AchievementViewsManager;
 class Animator;
 class Button;
 class DailyBonusHWND;
+class DeeplinkBonusWindow;
 class HudMap;
 class MainMenu;
 class NeedBar;
+class Sprite;
 class Text;
 
 /// The heads-up display that lies over every room for the whole run: needs, level, money and the way to everywhere.
@@ -47,6 +51,7 @@ class MainUi final : public Singleton<MainUi, Window> {
     Ref<Button> ticketsIconButton;
     Ref<Object> tooltipAnchor;
     Template tooltip;
+    Ref<DeeplinkBonusWindow> deeplinkBonusUIWindow;
   };
 
   explicit MainUi(Setup setup);
@@ -91,6 +96,10 @@ class MainUi final : public Singleton<MainUi, Window> {
   static void GoToDailyGrowTasks();
   static DailyBonusHWND& BonusHwnd();
 
+  /// Opens the window of a link's bonus with the suit's picture, and runs `onClose` when the player accepts it. It
+  /// waits until the player is in a room and the screen is uncovered, and then clears the bonus's pending mark.
+  void ShowDeeplinkBonus(std::shared_ptr<const Sprite> sprite, std::function<void()> onClose);
+
  private:
   void OnCreate() override;
   void Initialize();
@@ -113,6 +122,7 @@ class MainUi final : public Singleton<MainUi, Window> {
   /// When `scene` is the living room, opens the daily bonus 1.5 s later if today is still unclaimed by then, wherever
   /// the player has gone meanwhile. Waits as long as the display lives.
   Routine CheckAndShowDailyBonusWnd(std::string scene);
+  Routine OpenDeeplinkBonusInARoom();
 
   Ref<Animator> _animator;
   std::map<EHudElement, Ref<Object>> _elements;
@@ -129,6 +139,7 @@ class MainUi final : public Singleton<MainUi, Window> {
   Ref<Button> _ticketsIconButton;
   Ref<Object> _tooltipAnchor;
   Template _tooltip;
+  Ref<DeeplinkBonusWindow> _deeplinkBonusUIWindow;
   bool _isExpanded = true;
 };
 

@@ -2,19 +2,17 @@
 
 namespace plumopal::platform {
 
-DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
-    : _app{.development = options.development,
-           .language = options.language,
-           .launchLink = options.launchLink,
-           .backend = options.backend},
+DesktopPlatform::DesktopPlatform(const DesktopOptions& options, FolderClaim claim)
+    : _app{.development = options.development, .language = options.language, .backend = options.backend},
       _data(PrepareDataFolder(options.dataFolder)),
       _window(options.size),
+      _links(std::move(claim), options.launchLink, {.wake = SdlWindow::Wake, .raise = [this] { _window.Raise(); }}),
       _video(EpisodeFolders(_assets, _data)),
       _streams(EpisodeFolders(_assets, _data)) {}
 
 Services DesktopPlatform::Get() {
-  return {_app,     _clock,   _assets, _data,           _preferences,     _http,          _window, _microphone, _video,
-          _streams, _browser, _ads,    _firstAnalytics, _secondAnalytics, _notifications, _push};
+  return {_app,     _clock,   _assets, _data,  _preferences,   _http,           _window,         _microphone,
+          _video,   _streams, _browser, _links, _ads, _firstAnalytics, _secondAnalytics, _notifications, _push};
 }
 
 void DesktopPlatform::WaitInBackground() {

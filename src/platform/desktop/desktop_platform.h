@@ -5,6 +5,7 @@
 
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/desktop_links.h"
 #include "platform/desktop/desktop_notifier.h"
 #include "platform/desktop/disk_folder.h"
 #include "platform/desktop/ffmpeg_video.h"
@@ -22,7 +23,7 @@
 namespace plumopal::platform {
 
 struct DesktopOptions {
-  /// Created when missing.
+  /// Created when missing, by PrepareDataFolder.
   std::filesystem::path dataFolder;
   PixelSize size = kDefaultWindowSize;
   std::string language;
@@ -34,8 +35,9 @@ struct DesktopOptions {
 /// The outside world on a Linux desktop.
 class DesktopPlatform {
  public:
-  /// Throws PlatformError when the data folder is unusable or there is no display.
-  explicit DesktopPlatform(const DesktopOptions& options);
+  /// `claim` is that of the data folder (ClaimOrHandOver). Throws PlatformError when the data folder is unusable or
+  /// there is no display.
+  DesktopPlatform(const DesktopOptions& options, FolderClaim claim);
 
   Services Get();
   /// For while the game is in the background: sleeps until the window has news, showing each notification as its
@@ -48,6 +50,7 @@ class DesktopPlatform {
   DiskFolder _assets{InstalledAssetFolder()};
   DiskFolder _data;
   SdlWindow _window;
+  DesktopLinks _links;
   Preferences _preferences{_data};
   CurlHttp _http;
   SdlMicrophone _microphone;

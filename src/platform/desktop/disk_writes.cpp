@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/desktop/descriptor.h"
 #include "platform/log.h"
 
 namespace plumopal::platform {
@@ -19,31 +20,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kUnfinishedSuffix = ".unfinished";
 constexpr mode_t kOwnerOnlyMode = 0600;
 constexpr mode_t kEveryoneMode = 0644;
-
-class Descriptor {
- public:
-  explicit Descriptor(int number) : _number(number) {}
-  ~Descriptor() {
-    if (IsOpen()) close(_number);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  bool IsOpen() const { return _number >= 0; }
-  int Number() const { return _number; }
-
-  bool WriteAll(std::string_view bytes) const {
-    while (!bytes.empty()) {
-      const ssize_t written = write(_number, bytes.data(), bytes.size());
-      if (written < 0 && errno != EINTR) return false;
-      if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-  }
-
- private:
-  int _number;
-};
 
 void LogWriteFailure(const fs::path& file) {
   const std::string cause = std::generic_category().message(errno);

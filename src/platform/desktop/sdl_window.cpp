@@ -17,13 +17,6 @@ void PushQuit() {
   SDL_PushEvent(&quit);
 }
 
-/// Systems deliver a link to a running program as something dropped on it.
-LinkEvent TakeLink(const SDL_DropEvent& drop) {
-  LinkEvent link{drop.file};
-  SDL_free(drop.file);
-  return link;
-}
-
 }  // namespace
 
 SdlWindow::SdlWindow(PixelSize size) : _surface(SdlSurface::Kind::OnScreen, size), _signals(PushQuit) {
@@ -65,6 +58,16 @@ void SdlWindow::SetKeepAwake(bool keepAwake) { keepAwake ? SDL_DisableScreenSave
 
 void SdlWindow::Present() { SDL_GL_SwapWindow(_surface.Handle()); }
 
+void SdlWindow::Raise() {
+  SDL_RestoreWindow(_surface.Handle());
+  SDL_RaiseWindow(_surface.Handle());
+}
+
+void SdlWindow::Wake() {
+  SDL_Event wake{.type = SDL_USEREVENT};
+  SDL_PushEvent(&wake);
+}
+
 std::optional<WindowEvent> SdlWindow::Translate(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -81,7 +84,8 @@ std::optional<WindowEvent> SdlWindow::Translate(const SDL_Event& event) {
     case SDL_KEYUP: return OnKey(event);
     case SDL_WINDOWEVENT: return OnWindowChange(event);
     case SDL_DROPFILE:
-    case SDL_DROPTEXT: return TakeLink(event.drop);
+    // A file dropped on the window means nothing to the game; links come through DesktopLinks.
+    case SDL_DROPTEXT: SDL_free(event.drop.file); return std::nullopt;
     case SDL_QUIT: return QuitEvent{};
     default: return std::nullopt;
   }

@@ -25,6 +25,11 @@ class SdlWindow final : public Window {
   void MakeCurrent() override { _surface.MakeCurrent(); }
   void Present() override;
 
+  /// Brings the window to the front, restored if it was minimised. Main thread only.
+  void Raise();
+  /// Ends a WaitForEvent. From any thread.
+  static void Wake();
+
  private:
   std::optional<WindowEvent> Translate(const SDL_Event& event);
   std::optional<WindowEvent> OnMouse(PointerPhase phase, int x, int y);

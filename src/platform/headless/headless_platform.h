@@ -13,6 +13,7 @@
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/headless_data_folder.h"
 #include "platform/headless/headless_http.h"
+#include "platform/headless/headless_links.h"
 #include "platform/headless/headless_microphone.h"
 #include "platform/headless/headless_streams.h"
 #include "platform/headless/headless_window.h"
@@ -62,6 +63,7 @@ struct HeadlessPlatform {
   /// Only with the option `ytDlp`, and then in place of `streams`.
   std::unique_ptr<YtDlpStreams> ytDlp;
   HeadlessBrowser browser;
+  HeadlessLinks links;
   LocalAdNetwork ads{http, {}};
   AnalyticsFile firstAnalytics{data, 1};
   AnalyticsFile secondAnalytics{data, 2};

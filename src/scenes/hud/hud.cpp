@@ -9,6 +9,7 @@
 #include "meta/settings/main_menu.h"
 #include "meta/widgets/profile_panel.h"
 #include "meta/widgets/xp_smooth_setter.h"
+#include "services/links/deeplink_bonus_window.h"
 #include "scenes/achievements/achievements.h"
 #include "scenes/kit/window_frame.h"
 #include "scenes/tasks/board_parts.h"
@@ -142,6 +143,7 @@ void BuildMainUi(Object& hud) {
   AddNeeds(display, setup);
   setup.achievementsViews = AddAchievementViews(hud);
   setup.menu = AddSettings(hud, *setup.achievementsViews);
+  setup.deeplinkBonusUIWindow = AddDeeplinkBonusWindow(hud);
   hud.Add<MainUi>(std::move(setup));
 }
 

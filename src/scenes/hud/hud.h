@@ -6,6 +6,7 @@
 namespace plumopal {
 
 class AchievementViewsManager;
+class DeeplinkBonusWindow;
 class HudMap;
 class MainMenu;
 class NeedBar;
@@ -20,6 +21,8 @@ Object& AddWallet(UiParent parent);
 HudMap& AddMap(Object& hud);
 /// The settings window, which opens the shelf of cups.
 MainMenu& AddSettings(Object& hud, AchievementViewsManager& cups);
+/// The window of a link's bonus, which flies its money to the display's wallet.
+DeeplinkBonusWindow& AddDeeplinkBonusWindow(Object& hud);
 /// Once the map and the button that opens it are there.
 void AddMapNotices(Object& hud, HudMap& map);
 
