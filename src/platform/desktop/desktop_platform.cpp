@@ -11,8 +11,9 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options, FolderClaim clai
       _streams(EpisodeFolders(_assets, _data)) {}
 
 Services DesktopPlatform::Get() {
-  return {_app,     _clock,   _assets, _data,  _preferences,   _http,           _window,         _microphone,
-          _video,   _streams, _browser, _links, _ads, _firstAnalytics, _secondAnalytics, _notifications, _push};
+  return {_app,    _clock,          _assets,          _data,          _preferences, _http,
+          _window, _microphone,     _video,           _streams,       _browser,     _links,
+          _ads,    _firstAnalytics, _secondAnalytics, _notifications, _push};
 }
 
 void DesktopPlatform::WaitInBackground() {

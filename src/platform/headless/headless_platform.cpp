@@ -21,8 +21,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
 
 Services HeadlessPlatform::Get() {
   StreamResolver& site = ytDlp ? static_cast<StreamResolver&>(*ytDlp) : streams;
-  return {app,   clock, assets,  data,  preferences, http,           window,          microphone,    video,
-          site,  browser, links, ads, firstAnalytics, secondAnalytics, notifications, push};
+  return {app,     clock, assets, data,           preferences,     http,          window, microphone, video, site,
+          browser, links, ads,    firstAnalytics, secondAnalytics, notifications, push};
 }
 
 }  // namespace plumopal::platform
