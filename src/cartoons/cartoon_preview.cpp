@@ -146,11 +146,9 @@ void CartoonPreview::OnStartDownload() {
 }
 
 void CartoonPreview::OnStopDownload() {
-  const bool wasLoading = _loadingNow;
   _loadingNow = false;
   _parts.loaderIndicator->SetActive(false);
   UpdateUiIfFileExists();
-  if (wasLoading && IsFileExist()) DownloadArrived.Raise();
 }
 
 void CartoonPreview::SetProgress(float f) { _parts.progress->SetFill(f < kFullProgress ? f : 0); }

@@ -68,9 +68,7 @@ void CartoonsWnd::OnCreate() {
   Window::OnCreate();
   _parts.videoPlayer->Ended().Subscribe(*this, [this] { OnEndCartoon(); });
   _parts.videoPlayer->Started().Subscribe(*this, [this] { OnPlayCartoon(); });
-  // A video that fails leaves the preloader up, over which the cancel button always closes the player.
-  _parts.videoPlayer->Failed().Subscribe(
-      *this, [](const std::string& reason) { Log::Info("The cartoon could not be played: {}", reason); });
+  _parts.videoPlayer->Failed().Subscribe(*this, [this](const std::string& reason) { OnFailCartoon(reason); });
   _parts.modalCancelDownload_cancel->Clicked().Subscribe(*this, [this] { HideModalCancel(); });
   _parts.modalDeleteDownload_cancel->Clicked().Subscribe(*this, [this] { HideModalDelete(); });
   HideModalCancel();
@@ -251,18 +249,17 @@ void CartoonsWnd::PlayCartoon(CartoonPreview& cell, ECartoonPayment payment) {
   _parts.preloader->SetActive(true);
   _parts.player->SetActive(true);
   DisplayPlayerControls(false);
-  const std::uint64_t request = ++_request;
-  if (cell.IsFileExist()) {
-    PlayAddress(cell, payment, cell.GetUniversalFilePath());
-  } else {
-    StartRoutine(*this, ResolveAndPlay(cell, payment, request));
-  }
+  OpenEpisode(cell, payment);
 }
 
 void CartoonsWnd::PlayFromList(CartoonPreview& cell, ECartoonPayment payment) {
   _parts.preloader->SetActive(true);
   HidePlaylist();
   DisplayPlayerControls(false);
+  OpenEpisode(cell, payment);
+}
+
+void CartoonsWnd::OpenEpisode(CartoonPreview& cell, ECartoonPayment payment) {
   const std::uint64_t request = ++_request;
   if (cell.IsFileExist()) {
     PlayAddress(cell, payment, cell.GetUniversalFilePath());
@@ -294,6 +291,15 @@ void CartoonsWnd::OnPlayCartoon() {
   _parts.allTime->SetValue(MinutesAndSeconds(_parts.videoPlayer->Length()));
   NeedsManager::Instance().IncreaseNeed(ENeedType::JOY, static_cast<float>(GameModel::Data().CartoonJoyInc));
   DailyTaskProgressTracker::AddProgress(EDailyTask::WATCH_CARTOON);
+}
+
+void CartoonsWnd::OnFailCartoon(const std::string& reason) {
+  Log::Info("The cartoon could not be played: {}", reason);
+  // Before its first picture the preloader stays up, and its cancel button closes the player. A stream that breaks
+  // later stops on its last picture, where the controls come up to go on to another episode or leave.
+  if (_parts.preloader->IsActive()) return;
+  _playerState = EPlayer::PAUSE;
+  DisplayPlayerControls(true);
 }
 
 void CartoonsWnd::OnEndCartoon() {

@@ -156,9 +156,12 @@ class CartoonsWnd final : public Singleton<CartoonsWnd, Window> {
   void ListUpd();
   /// Loads "Cartoons" and then shows the room, with the cell that `pick` chooses playing.
   void ShowAndPlay(std::vector<Ref<CartoonPreview>> choice);
+  /// Plays the episode's file when it has one, else the link to it, once that link is there.
+  void OpenEpisode(CartoonPreview& cell, ECartoonPayment payment);
   void PlayAddress(CartoonPreview& cell, ECartoonPayment payment, const std::string& address);
   Routine ResolveAndPlay(Ref<CartoonPreview> cell, ECartoonPayment payment, std::uint64_t request);
   void OnPlayCartoon();
+  void OnFailCartoon(const std::string& reason);
   void OnEndCartoon();
   void PlayerSet(EPlayer state);
   void DisplayButtons(bool shown);

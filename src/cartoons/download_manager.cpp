@@ -69,6 +69,7 @@ void DownloadManager::OnSuccess(bool fileExist) {
     AnalyticsManager::CartoonDownloadSucess(cell->Id(), fileExist);
     Log::Info("Download for {} finished successfully.", cell->Id());
     cell->OnStopDownload();
+    if (!fileExist) cell->DownloadArrived.Raise();
   }
   DownloadHead();
 }

@@ -113,11 +113,15 @@ TEST_F(DownloadManagerTest, CellsQueuedInARowDownloadOneAfterAnotherEachLoadingF
 }
 
 TEST_F(DownloadManagerTest, AnEpisodeWhoseFileAppearedMeanwhileSucceedsWithoutATransfer) {
+  std::vector<int> arrived;
+  for (const int episode : {1, 2})
+    Cell(episode).DownloadArrived.Subscribe(Cell(episode), [&arrived, episode] { arrived.push_back(episode); });
   Queue({1, 2});
   dataFolder.Write(File(2), "copied in");
   ASSERT_TRUE(AwaitIdle());
   EXPECT_THAT(server.Requests(Path(2)), IsEmpty());
   EXPECT_THAT(Reports(), ElementsAre("started s1e1", "success s1e1 False", "success s1e2 True"));
+  EXPECT_THAT(arrived, ElementsAre(1)) << "the sound of a finished download is for a transfer alone";
   EXPECT_TRUE(IsDownloaded(2));
   EXPECT_EQ(dataFolder.Read(File(2)), "copied in");
 }

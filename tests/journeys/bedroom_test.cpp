@@ -81,7 +81,9 @@ TEST_F(BedroomJourney, ADreamRestsThePetAndIsNotOfferedOffline) {
   EXPECT_TRUE(drive::TryLocate("player")) << "an episode plays at once";
 
   // The room goes back to the bedroom, where the pet, fully rested by its dream, has woken.
-  player->Tap("cancel");
+  player->WaitUntil([] { return !drive::TryLocate("player/preloader"); }, "the episode's first picture", 30);
+  player->Tap("player");
+  player->Tap("closePlayerBtn");
   player->Tap("closeBtn");
   player->WaitForScene(SceneName::BEDROOM);
   EXPECT_GT(Rest(), 99.9);

@@ -9,6 +9,7 @@
 #include "core/constants/scene_name.h"
 #include "drive/targets.h"
 #include "support/cartoon_catalogue.h"
+#include "support/child_process.h"
 #include "support/journey_test.h"
 #include "support/loopback_server.h"
 #include "support/video_clip.h"
@@ -136,6 +137,29 @@ TEST_F(CartoonDownloadsJourney, ADamagedOrCutOffStreamLeavesAPlayerThatCanBeClos
     EXPECT_TRUE(Shows("CartoonPreview#0"));
   }
   EXPECT_FALSE(std::filesystem::exists(EpisodeFile()));
+}
+
+TEST_F(CartoonDownloadsJourney, AStreamThatBreaksWhilePlayingBringsUpTheControls) {
+  // Twenty seconds, so that the first half is well past what the decoder reads before the first picture.
+  const std::filesystem::path longer = clips.Path() / "longer.mp4";
+  ChildProcess ffmpeg({"ffmpeg",       "-v",      "error",     "-y",
+                       "-f",           "lavfi",   "-i",        "testsrc=s=64x48:r=12:d=20",
+                       "-f",           "lavfi",   "-i",        "sine=duration=20",
+                       "-c:v",         "libx264", "-c:a",      "aac",
+                       "-b:a",         "64k",     "-movflags", "+faststart",
+                       longer.string()});
+  ASSERT_EQ(ffmpeg.Wait(), 0) << ffmpeg.Errors();
+  server.Answer(kEpisode, {.body = clips.Read("longer.mp4"), .ending = Reply::Ending::HangUp});
+  OpenRoom();
+  player->Tap("CartoonPreview#0");
+  player->WaitUntil([] { return Video().CurrentState() == VideoPlayer::State::Playing; }, "the episode playing", 30);
+  player->WaitUntil([] { return Video().CurrentState() == VideoPlayer::State::Failed; }, "the break", 30);
+  player->Wait(0.5);
+  EXPECT_FALSE(Shows("player/preloader"));
+  EXPECT_TRUE(Shows("nextBtn"));
+  EXPECT_TRUE(Shows("playBtn")) << "not a pause button on a stopped picture";
+  player->Tap("closePlayerBtn");
+  EXPECT_FALSE(CartoonsWnd::Instance().Owner().Find("player").IsActive());
 }
 
 TEST_F(CartoonDownloadsJourney, AnEpisodeOnAPageIsFoundByYtDlpAndPlays) {
