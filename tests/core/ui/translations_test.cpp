@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,16 +11,22 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
-#include "core/json/json.h"
-#include "core/ui/fonts_manager.h"
-#include "core/ui/localization.h"
 #include "engine/resources/resources.h"
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
 #include "engine/text/markup.h"
+#include "core/json/json.h"
+#include "core/ui/fonts_manager.h"
+#include "core/ui/localization.h"
 #include "support/engine_test.h"
 
 namespace plumopal {
+
+namespace Localization {
+// Names the language where a case fails.
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
+}  // namespace Localization
+
 namespace {
 
 using testing::IsEmpty;
@@ -31,7 +38,8 @@ Texts Read(const std::string& path) {
   Texts texts;
   const std::optional<std::string> bytes = Resources::ReadFile(path, {".json"});
   if (!bytes) return texts;
-  for (const Json& entry : Json::Parse(*bytes).AsArray()) {
+  const Json document = Json::Parse(*bytes);
+  for (const Json& entry : document.AsArray()) {
     texts.emplace_back(entry.At("id").AsString(), entry.At("value").AsString());
   }
   return texts;
@@ -95,7 +103,7 @@ TEST_P(TranslationsTest, EveryEnglishTextIsTranslatedWithItsPlaceholders) {
 
 TEST_P(TranslationsTest, EveryCharacterHasAGlyphInTheLanguagesFont) {
   const FontsManager::LanguageFont& setting = FontsManager::FontOf(GetParam().id);
-  const std::shared_ptr<Font> font = Resources::Load<Font>(setting.font);
+  const std::shared_ptr<const Font> font = Resources::Load<Font>(setting.font);
   ASSERT_NE(font, nullptr) << setting.font;
 
   std::map<char32_t, std::string> lacking;  // With the first text that uses it.
@@ -124,8 +132,8 @@ TEST_P(TranslationsTest, EveryCharacterHasAGlyphInTheLanguagesFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, testing::ValuesIn(Localization::Languages()),
-                         [](const testing::TestParamInfo<Localization::Language>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Localization::Language>& language) {
+                           return std::string(language.param.name);
                          });
 
 }  // namespace
