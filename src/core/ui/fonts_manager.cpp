@@ -9,28 +9,25 @@
 namespace plumopal::FontsManager {
 namespace {
 
-struct Typeface {
-  std::string_view languageId;
-  std::string_view font;
-  float lineSpacing;
-  bool isBold = false;
-};
-
-constexpr Typeface kOwnTypefaces[] = {{"en", RussianFont, 1},
+constexpr LanguageFont kOwnFonts[] = {{"en", RussianFont, 1},
                                       {"ru", RussianFont, 1},
                                       {"ukr", UkranianFont, 1.2f, true},
                                       {"ar", ArabicFont, 0.8f},
                                       {"jp", JapaneseFont, 1.2f}};
-constexpr Typeface kLatinTypeface{"", LatinFont, 0.7f};
+constexpr LanguageFont kLatinFont{"", LatinFont, 0.7f};
 
 }  // namespace
 
+const LanguageFont& FontOf(std::string_view languageId) {
+  const auto* own = std::ranges::find(kOwnFonts, languageId, &LanguageFont::languageId);
+  return own == std::end(kOwnFonts) ? kLatinFont : *own;
+}
+
 void ApplyFont(Text& text, std::string_view languageId) {
-  const auto* own = std::ranges::find(kOwnTypefaces, languageId, &Typeface::languageId);
-  const Typeface& typeface = own == std::end(kOwnTypefaces) ? kLatinTypeface : *own;
-  text.SetFont(Resources::Load<Font>(typeface.font));
-  text.SetBold(typeface.isBold);
-  text.SetLineSpacing(typeface.lineSpacing);
+  const LanguageFont& font = FontOf(languageId);
+  text.SetFont(Resources::Load<Font>(font.font));
+  text.SetBold(font.isBold);
+  text.SetLineSpacing(font.lineSpacing);
 }
 
 }  // namespace plumopal::FontsManager

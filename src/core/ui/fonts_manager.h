@@ -15,7 +15,18 @@ inline constexpr std::string_view UkranianFont = "Fonts/Ukrainian";
 inline constexpr std::string_view ArabicFont = "Fonts/Arabic";
 inline constexpr std::string_view JapaneseFont = "Fonts/Japanese";
 
-/// Gives the text the font, weight and line spacing of a language: "en", "de", ...
+/// How a language's texts are set.
+struct LanguageFont {
+  std::string_view languageId;
+  std::string_view font;
+  float lineSpacing;
+  bool isBold = false;
+};
+
+/// The font of a language: "en", "de", ...
+const LanguageFont& FontOf(std::string_view languageId);
+
+/// Gives the text the font, weight and line spacing of a language.
 void ApplyFont(Text& text, std::string_view languageId);
 
 }  // namespace FontsManager

@@ -16,11 +16,6 @@ namespace {
 
 using Table = std::map<std::string, std::string, std::less<>>;
 
-struct Language {
-  std::string_view name;
-  std::string_view id;
-};
-
 constexpr Language IDS[] = {
     {"English", "en"}, {"Russian", "ru"}, {"Ukrainian", "ukr"}, {"German", "de"},
     {"French", "fr"},  {"Italian", "it"}, {"Spanish", "es"},    {"Portuguese", "pt"},
@@ -62,6 +57,8 @@ std::string WithLineBreaks(std::string text) {
 }
 
 }  // namespace
+
+std::span<const Language> Languages() { return IDS; }
 
 const std::string& Current() { return store->current; }
 

@@ -18,6 +18,14 @@ namespace plumopal::Localization {
 inline constexpr std::string_view DefaultLanguage = "English";
 inline constexpr std::string_view LocalizationPath = "Localization/";
 
+struct Language {
+  std::string_view name;  ///< In English, and the name of its folder: "German".
+  std::string_view id;    ///< "de".
+};
+
+/// The languages that the game speaks, English first.
+std::span<const Language> Languages();
+
 /// The language's English name, such as "German".
 const std::string& Current();
 /// "en", "de", ...; "en" for a language that the game does not speak.
