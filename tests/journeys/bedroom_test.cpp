@@ -79,9 +79,12 @@ TEST_F(BedroomJourney, ADreamRestsThePetAndIsNotOfferedOffline) {
   player->WaitForScene(SceneName::CARTOONS);
   EXPECT_GT(Rest(), 99.9);
   EXPECT_TRUE(drive::TryLocate("player")) << "an episode plays at once";
+  // The dream is one of the bundled episodes, which soon shows its pictures; a tap then brings the controls.
+  player->WaitUntil([] { return !drive::TryLocate("player/preloader"); }, "the dream's pictures", 30);
+  player->Tap("player");
 
   // The room goes back to the bedroom, where the pet, fully rested by its dream, has woken.
-  player->Tap("cancel");
+  player->Tap("closePlayerBtn");
   player->Tap("closeBtn");
   player->WaitForScene(SceneName::BEDROOM);
   EXPECT_GT(Rest(), 99.9);
