@@ -50,6 +50,7 @@ class VideoStream {
   virtual VideoFormat Format() const = 0;
 
   /// How far from the start pictures and sound are decoded without a gap: the owner can show the video up to there.
+  /// Where one of them has a gap in the video, or stops before the other, the decoder does not wait for it there.
   /// The whole length once Ended.
   virtual double ReadyUntil() const = 0;
   /// The last picture due at `seconds`, dropping the earlier ones; nothing when none is due or it was already taken.

@@ -124,7 +124,13 @@ class FfmpegStream final : public VideoStream {
     const std::scoped_lock lock(_mutex);
     if (_status == VideoStatus::Ended) return _format.seconds;
     if (_format.sampleRate == 0) return _picturesUntil;
-    return std::min(_picturesUntil, SoundUntil());
+    const double gapless = std::min(_picturesUntil, SoundUntil());
+    // A full queue holds the decoder until something is taken from it, so the other kind cannot come before that: its
+    // track has ended early, or has a gap there. The owner may then go on to the first picture queued, or through
+    // the sound queued, instead of waiting for ever.
+    if (_pictures.size() >= kPicturesAhead) return std::max(gapless, _pictures.front().seconds);
+    if (IsSoundFull()) return std::max(gapless, SoundUntil());
+    return gapless;
   }
 
   std::optional<VideoPicture> TakePicture(double seconds) override {
@@ -280,10 +286,10 @@ class FfmpegStream final : public VideoStream {
   }
 
   /// Under the lock.
-  bool HasRoom() const {
-    const bool soundIsFull = _format.sampleRate > 0 && SoundUntil() - _soundFrom > kSoundSecondsAhead;
-    return _pictures.size() < kPicturesAhead && !soundIsFull;
-  }
+  bool HasRoom() const { return _pictures.size() < kPicturesAhead && !IsSoundFull(); }
+
+  /// Under the lock.
+  bool IsSoundFull() const { return _format.sampleRate > 0 && SoundUntil() - _soundFrom > kSoundSecondsAhead; }
 
   void SeekTo(std::int64_t frame) {
     const AVStream& video = *_input->streams[_videoIndex];

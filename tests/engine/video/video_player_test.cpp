@@ -1,11 +1,16 @@
 #include "engine/video/video_player.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <filesystem>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/texture.h"
+#include "support/child_process.h"
 #include "support/engine_test.h"
 #include "support/video_clip.h"
 
@@ -79,6 +84,34 @@ TEST_F(VideoPlayerTest, PauseHoldsTheFrameAndSeekShowsTheOneAskedFor) {
   player.Play();
   ASSERT_TRUE(RunUntil([&] { return ends > 0; }));
   EXPECT_EQ(starts, 1);
+}
+
+TEST_F(VideoPlayerTest, PlaysToTheEndWhenTheSoundStopsEarlyOrGoesOnLate) {
+  // Each leaves the decoder with a full queue of one kind and none of the other for longer than it reads ahead, so
+  // a player that waits for both to be there waits for ever.
+  struct Uneven {
+    double pictureSeconds;
+    double soundSeconds;
+  };
+  for (const auto [pictureSeconds, soundSeconds] : {Uneven{3, 0.1}, Uneven{1, 6}}) {
+    const std::filesystem::path clip = dataFolder.Path() / "uneven.mp4";
+    ChildProcess ffmpeg({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                         fmt::format("testsrc=size=64x48:rate=12:duration={}", pictureSeconds), "-f", "lavfi", "-i",
+                         fmt::format("sine=frequency=440:duration={}", soundSeconds), "-c:v", "libx264", "-pix_fmt",
+                         "yuv420p", "-c:a", "aac", clip.string()});
+    ASSERT_EQ(ffmpeg.Wait(), 0) << ffmpeg.Errors();
+    player.Stop();
+    player.SetAddress(clip.string());
+    ends = 0;
+    player.Play();
+    std::int64_t lastShown = -1;
+    ASSERT_TRUE(RunUntil([&] {
+      lastShown = std::max(lastShown, player.Frame());
+      return ends > 0;
+    })) << soundSeconds
+        << " s of sound: stuck at frame " << player.Frame();
+    EXPECT_EQ(lastShown, std::llround(12 * pictureSeconds) - 1) << soundSeconds << " s of sound";
+  }
 }
 
 TEST_F(VideoPlayerTest, FailsCleanlyAndCanBeStopped) {
