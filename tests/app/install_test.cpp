@@ -57,7 +57,10 @@ TEST_F(InstallTest, TheInstalledGamePlaysFromItsOwnAssetsAndTakesASecondStartsLi
   test::ChildProcess first({"env", "--chdir=/", Game(), "--data-dir", data.Path().string()});
   ASSERT_TRUE(test::Eventually([&] { return first.Errors().find("CheckModel: True") != std::string::npos; }))
       << first.Errors();
-  display.GameWindow();
+  // The window carries the icon itself, for the desktops that do not look it up by the window's class.
+  test::ChildProcess icon({"xprop", "-id", display.GameWindow(), "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"});
+  icon.Wait();
+  EXPECT_THAT(icon.Output(), HasSubstr("= 256, 256, "));
 
   test::ChildProcess second({Game(), "--data-dir", data.Path().string(), "plumopal://gift?7f05be68"});
   EXPECT_EQ(second.Wait(), 0) << second.Errors();

@@ -1,10 +1,17 @@
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/desktop/desktop_links.h"
+#include "platform/platform_error.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -76,6 +83,35 @@ TEST_F(SecondStartTest, TheSocketIsTheUsersOnlyAndAnEndedGameLeavesTheFolderFree
   // As a game that was killed would leave it.
   data.Write("links.socket", "");
   EXPECT_TRUE(ClaimOrHandOver(data.Path(), "plumopal:x"));
+}
+
+/// Someone else, in a data folder that everyone may write to, holds its lock and takes whatever reaches its socket.
+TEST(AnotherUsersGameTest, GetsNoLinkFromALaterStart) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can play another user";
+  const test::TempFolder data;
+  ASSERT_EQ(chmod(data.Path().c_str(), 0777), 0);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t other = fork();
+  if (other == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(1);
+    std::optional<FolderClaim> claim = ClaimOrHandOver(data.Path(), "");
+    std::ignore = write(ready[1], "x", 1);
+    const int connection = accept(claim->Socket(), nullptr, nullptr);
+    std::ignore = write(connection, "ok\n", 3);
+    _exit(0);
+  }
+  close(ready[1]);
+  char byte = 0;
+  if (read(ready[0], &byte, 1) == 1) {
+    EXPECT_THROW(ClaimOrHandOver(data.Path(), "plumopal://gift?7f05be68"), PlatformError);
+  } else {
+    ADD_FAILURE() << "the other user's game did not start";
+  }
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  close(ready[0]);
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ TEST_F(SettingsJourney, EveryTestControlShowsInADevelopmentBuildOnly) {
     GameManager::ShowDailyTasks();
     player->Wait(1.5);
     EXPECT_EQ(IsShown("rebuildButton"), isDevelopment) << "the daily board";
+    EXPECT_EQ(IsShown("DailyTaskViewController/addButton"), isDevelopment) << "a daily task's progress";
     LaunchAs({.level = 6});
     GameManager::ShowDailyGrowTasks();
     player->Wait(1.5);

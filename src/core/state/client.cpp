@@ -6,6 +6,8 @@
 #include "engine/system/prefs.h"
 #include "engine/system/web.h"
 #include "engine/time/routine.h"
+#include "core/json/json.h"
+#include "core/json/json_data_util.h"
 #include "core/settings/deployment.h"
 #include "core/state/serializer.h"
 #include "services/analytics/analytics_manager.h"
@@ -26,23 +28,34 @@ platform::HttpRequest RequestFor(std::string_view path) {
   return request;
 }
 
-/// A server may well quote the request in its answer.
-std::string WithoutToken(std::string text) {
-  const std::string token = GetOrGenerateGUID();
-  for (std::size_t at = 0; (at = text.find(token, at)) != std::string::npos;) text.erase(at, token.size());
-  return text;
+void Erase(std::string& text, std::string_view secret) {
+  if (secret.empty()) return;
+  for (std::size_t at = 0; (at = text.find(secret, at)) != std::string::npos;) text.erase(at, secret.size());
 }
 
-Routine LogResponse(Task<platform::HttpResponse> post) {
-  const platform::HttpResponse response = co_await post;
-  Log::Info("Response: {}", WithoutToken(response.body));
+/// The push token of a profile that is sent, which lets anyone reach the device; empty for none.
+std::string DeviceTokenIn(std::string_view body) {
+  try {
+    return JsonDataUtil::String(Json::Parse(body), "deviceToken");
+  } catch (const JsonError&) {
+    return {};
+  }
+}
+
+/// A server may well quote the request in its answer, which must not bring the request's secrets into the log.
+Routine LogResponse(Task<platform::HttpResponse> post, std::string deviceToken) {
+  platform::HttpResponse response = co_await post;
+  Erase(response.body, GetOrGenerateGUID());
+  Erase(response.body, deviceToken);
+  Log::Info("Response: {}", response.body);
 }
 
 void PostRequest(std::string_view path, std::string body) {
   if (!Deployment::Get().HasBackend()) return;
   platform::HttpRequest request = RequestFor(path);
+  std::string deviceToken = DeviceTokenIn(body);
   request.body = std::move(body);
-  StartRoutine(*posts, LogResponse(Web::Post(std::move(request))));
+  StartRoutine(*posts, LogResponse(Web::Post(std::move(request)), std::move(deviceToken)));
 }
 
 template <class Record>

@@ -19,12 +19,6 @@ using Clock = std::chrono::steady_clock;
 /// How long a later start may take to send its line, so that a stuck one cannot keep the others waiting.
 constexpr auto kSendingTime = std::chrono::seconds(1);
 
-bool IsSameUser(int connection) {
-  ucred peer{};
-  socklen_t size = sizeof(peer);
-  return getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
-}
-
 /// The one line that a later start sent, without its newline, before it closed its side. Nothing for a message that
 /// is longer than any link, is not one whole line, or takes too long.
 std::optional<std::string> ReadLine(int connection) {

@@ -8,7 +8,9 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options, FolderClaim clai
       _window(options.size),
       _links(std::move(claim), options.launchLink, {.wake = SdlWindow::Wake, .raise = [this] { _window.Raise(); }}),
       _video(EpisodeFolders(_assets, _data)),
-      _streams(EpisodeFolders(_assets, _data)) {}
+      _streams(EpisodeFolders(_assets, _data)) {
+  _window.SetIcon(_assets.Locate("Icons/plumopal.png").value_or(""));
+}
 
 Services DesktopPlatform::Get() {
   return {_app,    _clock,          _assets,          _data,          _preferences, _http,

@@ -90,6 +90,11 @@ std::optional<std::string> Send(const fs::path& folder, const std::string& link)
   const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   const SocketAddress address(folder);
   if (!socket.IsOpen() || connect(socket.Number(), address.Get(), SocketAddress::Size()) != 0) return std::nullopt;
+  // In a folder that others can write to, whoever holds the lock and the socket may be someone else: the link and the
+  // player's wish to play are not theirs.
+  if (!IsSameUser(socket.Number())) {
+    throw PlatformError(fmt::format("the data folder \"{}\" is held by another user", folder.string()));
+  }
   setsockopt(socket.Number(), SOL_SOCKET, SO_RCVTIMEO, &kAnswerTime, sizeof(kAnswerTime));
   setsockopt(socket.Number(), SOL_SOCKET, SO_SNDTIMEO, &kAnswerTime, sizeof(kAnswerTime));
   // A refusal can come before the whole line has gone, so the answer is read whatever the sending gave.
@@ -110,6 +115,12 @@ std::optional<std::string> Send(const fs::path& folder, const std::string& link)
 }
 
 }  // namespace
+
+bool IsSameUser(int connection) {
+  ucred peer{};
+  socklen_t size = sizeof(peer);
+  return getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
+}
 
 FolderClaim::FolderClaim(Descriptor lock, Descriptor socket, fs::path socketPath)
     : _lock(std::move(lock)), _socket(std::move(socket)), _socketPath(std::move(socketPath)) {}

@@ -33,8 +33,11 @@ class FolderClaim {
 
 /// Claims `folder`, which must exist. When another game holds it, hands `link` to that game instead, or, when
 /// `link` is empty, asks it to come to the front, and returns nothing. Throws PlatformError when that game refuses
-/// the link or does not answer, and when the folder can be neither claimed nor reached.
+/// the link, does not answer or runs as another user, and when the folder can be neither claimed nor reached.
 std::optional<FolderClaim> ClaimOrHandOver(const std::filesystem::path& folder, const std::string& link);
+
+/// Whether the process at the other end of a local socket runs as this one's user.
+bool IsSameUser(int connection);
 
 /// What a later start sends, and what the game that holds the folder answers.
 namespace HandOver {

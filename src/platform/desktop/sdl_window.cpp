@@ -4,6 +4,9 @@
 #include <limits>
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/log.h"
 
 namespace plumopal::platform {
 namespace {
@@ -57,6 +60,16 @@ int SdlWindow::RefreshRate() const {
 void SdlWindow::SetKeepAwake(bool keepAwake) { keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 void SdlWindow::Present() { SDL_GL_SwapWindow(_surface.Handle()); }
+
+void SdlWindow::SetIcon(const std::string& pngFile) {
+  SDL_Surface* icon = IMG_Load(pngFile.c_str());
+  if (!icon) {
+    Log::Warning("The window has no icon: {}", IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(_surface.Handle(), icon);
+  SDL_FreeSurface(icon);
+}
 
 void SdlWindow::Raise() {
   SDL_RestoreWindow(_surface.Handle());

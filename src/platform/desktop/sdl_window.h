@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "platform/desktop/quit_signals.h"
 #include "platform/desktop/sdl_surface.h"
@@ -25,6 +26,9 @@ class SdlWindow final : public Window {
   void MakeCurrent() override { _surface.MakeCurrent(); }
   void Present() override;
 
+  /// The picture that the desktop shows for the window in its task bar and switcher. A picture that cannot be read
+  /// leaves the desktop's own, with a log line.
+  void SetIcon(const std::string& pngFile);
   /// Brings the window to the front, restored if it was minimised. Main thread only.
   void Raise();
   /// Ends a WaitForEvent. From any thread.

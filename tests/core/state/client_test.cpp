@@ -68,12 +68,12 @@ TEST_F(ClientTest, AnEmptyAnswerIsNothingAndAFailureIsReportedToo) {
   EXPECT_THAT(dataFolder.Read("analytics-1.jsonl"), HasSubstr("/users/country , HTTP 404]"));
 }
 
-TEST_F(ClientTest, APostsAnswerIsLoggedButNeverTheToken) {
+TEST_F(ClientTest, APostsAnswerIsLoggedButNeverTheTokenNorThePushToken) {
   const std::string token = Client::GetOrGenerateGUID();
-  server.Answer("/users/profile", {.status = 400, .body = "Who is " + token + "?"});
-  Client::SendProfileToServer("{}");
+  server.Answer("/users/profile", {.status = 400, .body = "Who is " + token + " at device-7f3a?"});
+  Client::SendProfileToServer(R"({"deviceToken": "device-7f3a"})");
   RunUntil([this] { return !log.Lines().empty(); });
-  EXPECT_THAT(log.Lines(), testing::ElementsAre("Response: Who is ?"));
+  EXPECT_THAT(log.Lines(), testing::ElementsAre("Response: Who is  at ?"));
 }
 
 TEST_F(ClientTest, WithoutABackendItSaysSoOnceAndAsksNobody) {
