@@ -19,6 +19,8 @@ from models.episodes.stage import ASSETS, FPS, frame_of
 SIZE = (640, 360)
 PREVIEW_SIZE = (640, 368)  # The cell's aspect.
 PREVIEW_QUALITY = 84
+MOVIE_LIMIT = 600_000  # Bytes: the game's assets must stay small.
+PREVIEW_LIMIT = 60_000
 FONT = ASSETS / "Fonts/Faces/comfortaa_bold.ttf"
 CARD_SECONDS = (0.2, 2.3)  # The title pops up and shrinks away again over the opening.
 VIDEO = ["-c:v", "libx264", "-preset", "slow", "-crf", "30", "-profile:v", "high", "-pix_fmt", "yuv420p",
@@ -45,7 +47,15 @@ def make(out, stage, name, title, soundtrack, preview_time):
                         str(frames / "f%04d.png"), "-i", str(sound), *VIDEO, *AUDIO, "-shortest",
                         "-movflags", "+faststart", "-map_metadata", "-1", "-fflags", "+bitexact", str(movie)],
                        check=True)
-        _write_preview(stage, out / "Previews" / f"{name}.jpg", preview_time, frames)
+        _check_size(movie, MOVIE_LIMIT)
+        preview = out / "Previews" / f"{name}.jpg"
+        _write_preview(stage, preview, preview_time, frames)
+        _check_size(preview, PREVIEW_LIMIT)
+
+
+def _check_size(path, limit):
+    if path.stat().st_size > limit:
+        raise RuntimeError(f"{path.name} is {path.stat().st_size} bytes, over its limit of {limit}")
 
 
 def _set_up_renderer(scene):

@@ -88,8 +88,8 @@ def build(out):
                (LANDS, (0, -0.05, BALANCED), 0.9), (10.9, (0, -0.05, BALANCED), 0)], spin=(200, 900, 300))
     # On the head it rides with Plumo's sway rather than keeping still in the room.
     key(ball, "location", [(10.9 + 0.25 * step, (0.025 * (-1) ** step, -0.05, BALANCED + 0.02)) for step in range(9)])
-    dizzy_stars(stage, BONK + 0.3, 6.7, (0, -0.1, 1.45))
-    sparkle_burst(stage, 11.6, (0, -0.35, 1.0))
+    dizzy_stars(stage, BONK + 0.3, 6.7)
+    sparkle_burst(stage, 11.6)
     stage.shot(0, (0.2, -4.4, 1.6), (0, 0, 0.75), 52)
     stage.shot(3.2, (-1.2, -4.6, 1.7), (0.1, 0.6, 0.9), 62)
     stage.shot(BONK - 0.2, (0.3, -3.4, 1.2), (0, 0, 0.85), 46)
