@@ -14,7 +14,7 @@ from sounds import plumo_foley, plumo_voice
 
 MUSIC_UNDER = -10.0  # As the game's mixer takes music down under the effects.
 TARGET = -18.0  # The whole mix, in LUFS as a player measures it: a little louder than the game, as videos are.
-HEADROOM = 1.5  # Decibels kept clear of the peak limit, for what the encoder adds to the peaks.
+HEADROOM = 3.0  # Decibels kept clear of the peak limit, for what the AAC encoder adds to the peaks.
 LOOK_AHEAD = 0.01  # Seconds over which the limiter takes the level down before a peak, and up again after it.
 HOLD = 0.05  # Seconds it stays down after one, so that a run of peaks does not make it flutter.
 OVERSAMPLING = 4  # Peaks are found between the samples too, where the player's filter puts them.
