@@ -1,5 +1,6 @@
 #include "cartoons/cartoons_wnd.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -7,10 +8,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/slider.h"
 #include "engine/video/video_player.h"
 #include "cartoons/cartoon_preview.h"
 #include "core/model/game_model.h"
@@ -80,6 +83,8 @@ class CartoonsWndTest : public CoreTest {
   static CartoonsWnd& Room() { return CartoonsWnd::Instance(); }
   static CartoonPreview& Cell(int index) { return *Room().Cartoons().at(index); }
   static VideoPlayer& Video() { return *Room().Owner().GetInChildren<VideoPlayer>(); }
+  /// Not a cell's part of the same name.
+  static Object& PlayerPart(std::string_view name) { return Room().Owner().Find("player").Find(name); }
   static bool Shows(CartoonPreview& cell, std::string_view part) { return cell.Owner().Find(part).IsActive(); }
 
   /// Runs frames until the condition holds, giving the decoder a moment between them.
@@ -97,6 +102,13 @@ class CartoonsWndTest : public CoreTest {
     bool hasStarted = false;
     const Subscription watching = Video().Started().Subscribe([&hasStarted] { hasStarted = true; });
     ASSERT_TRUE(RunWithVideo([&hasStarted] { return hasStarted; }));
+  }
+
+  /// The pixel at that point of the screen as drawn, from the top left.
+  static Color PixelAt(int x, int y) {
+    Rendering::DrawFrame();
+    const Bitmap frame = Rendering::ReadFrame();
+    return frame.At(x, frame.height - 1 - y);
   }
 
   static int WatchedCount() {
@@ -234,13 +246,57 @@ TEST_F(CartoonsWndTest, EachStartPaysJoyAndATaskStep) {
   RunUntilStarts();
   EXPECT_FLOAT_EQ(Joy(), 60);
   EXPECT_EQ(WatchedCount(), 1);
-  EXPECT_FALSE(Room().Owner().Find("preloader").IsActive());
+  EXPECT_FALSE(PlayerPart("preloader").IsActive());
 
   // The clip ends after a second, and the next one starts by itself.
   RunUntilStarts();
   EXPECT_EQ(Room().CurrentIndex(), 1);
   EXPECT_FLOAT_EQ(Joy(), 70);
   EXPECT_EQ(WatchedCount(), 2);
+}
+
+TEST_F(CartoonsWndTest, ThePlayerIsBlackUntilTheFirstPictureAndWhileAnEpisodeFails) {
+  Open(Numbered(1));
+  // A damaged download: the video player refuses it, and the preloader stays up with its close button.
+  dataFolder.Write("s1e1.mp4", "not a video");
+  Cell(0).PlayCartoon();
+  for (const int frames : {1, 60}) {
+    RunFrames(frames);
+    EXPECT_EQ(PixelAt(200, 200), kBlack) << "after " << frames;
+  }
+  EXPECT_EQ(Video().CurrentState(), VideoPlayer::State::Failed);
+  EXPECT_TRUE(PlayerPart("preloader").IsActive());
+  EXPECT_FALSE(PlayerPart("controlsPanel").IsActive()) << "the preloader alone, with its close";
+}
+
+TEST_F(CartoonsWndTest, ComingBackToTheGameShowsFilesChangedMeanwhile) {
+  Open(Numbered(2));
+  const std::filesystem::path file = dataFolder.Path() / "s1e2.mp4";
+  const auto downloaded = [] { return Shows(Cell(1), "cloudCheck") && !Shows(Cell(1), "cloudDownloadImage"); };
+  ASSERT_FALSE(downloaded());
+  VideoClip::Make(file);
+  GoToBackground();
+  ComeBack(1);
+  EXPECT_TRUE(downloaded()) << "copied in while away";
+  std::filesystem::remove(file);
+  GoToBackground();
+  ComeBack(1);
+  EXPECT_FALSE(downloaded()) << "removed while away";
+  EXPECT_TRUE(Shows(Cell(1), "cloudDownloadImage"));
+}
+
+TEST_F(CartoonsWndTest, OnlyAFingerOnTheTimelineSeeks) {
+  Open(Numbered(1));
+  Cell(0).PlayCartoon();
+  RunUntilStarts();
+  Room().Pause();
+  const float paused = Video().Position();
+  // The game moves the timeline along with the video, by far more than the rule's 0.03 after a pause or a seek; with
+  // no finger down that must never send the video anywhere. A finger's seek is played in the journeys.
+  Room().Owner().Find("timeLine").Get<Slider>()->SetValue(0.5f);
+  RunFrames();
+  EXPECT_EQ(Video().Position(), paused);
+  EXPECT_EQ(Room().PlayerState(), EPlayer::PAUSE);
 }
 
 TEST_F(CartoonsWndTest, AnEmptyCatalogueMakesAnEmptyRoomThatPlaysNothing) {

@@ -9,9 +9,15 @@
 namespace plumopal {
 
 void ProgressBar::OnAttach() {
-  Owner().Add<Image>(_setup.track);
+  Object* track = &Owner();
+  if (_setup.thickness > 0) {
+    const Placement across{.anchors = {{0, 0.5f}, {1, 0.5f}}, .size = {0, _setup.thickness}};
+    track = &AddImage(Owner(), "track", across, _setup.track).Owner();
+  } else {
+    Owner().Add<Image>(_setup.track);
+  }
   _setup.fill.fillMethod = FillMethod::Rightwards;
-  _fill = AddImage(Owner(), "fill", Stretch(_setup.fillMargin), _setup.fill);
+  _fill = AddImage(*track, "fill", Stretch(_setup.fillMargin), _setup.fill);
   SetRange(_setup.min, _setup.max);
 }
 

@@ -18,6 +18,9 @@ class ProgressBar : public Component {
     Image::Setup fill;
     /// Between the track's edges and the fill.
     float fillMargin = 0;
+    /// How high the track is drawn, across the middle of the element; 0 is the element's whole height. A slider can
+    /// so take a finger over more than it shows.
+    float thickness = 0;
     float min = 0;
     float max = 1;
     float value = 0;

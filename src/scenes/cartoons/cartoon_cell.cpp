@@ -10,6 +10,7 @@
 namespace plumopal {
 namespace {
 
+using CartoonPictures::Border;
 using CartoonPictures::Of;
 
 /// Inside the frame's rounded border, so that the picture's corners do not show past it.
@@ -63,9 +64,9 @@ void BuildCartoonCell(Object& cell) {
   Object& preloaderImg = AddImage(preloader, "preloaderImg", Sized({128, 128}), Picture("loader")).Owner();
   preloader.Owner().SetActive(false);
 
-  AddImage(play, "frame", Stretch(), {.sprite = Of("cell"), .border = Margins::All(40), .blocksPointer = false});
+  AddImage(play, "frame", Stretch(), {.sprite = Of("cell"), .border = Border(40), .blocksPointer = false});
   Image& band = AddImage(play, "titleBand", Along(Anchor::Bottom, kBandHeight, {10, 10, 0, 10}),
-                         {.sprite = Of("title_band"), .border = Margins::All(30), .blocksPointer = false});
+                         {.sprite = Of("title_band"), .border = Border(30), .blocksPointer = false});
   Text& name = AddText(band, "episodeName", Stretch({36, 36, 10, 14}), TitleText("", 40));
   AddImage(play, "playBig", Sized({160, 160}), Picture("play_big"));
 

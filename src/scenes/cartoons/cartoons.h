@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/placement.h"
 
 namespace plumopal {
 
@@ -25,6 +26,8 @@ void BuildCartoonCell(Object& cell);
 namespace CartoonPictures {
 std::string Of(std::string_view name);
 std::string Sound(std::string_view name);
+/// A picture's 9-slice border, drawn as many pixels wide as the recipe says, in canvas units.
+Margins Border(float pixels);
 }  // namespace CartoonPictures
 
 }  // namespace plumopal

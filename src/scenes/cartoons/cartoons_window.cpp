@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/bitmap.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/sprite.h"
 #include "engine/video/video_player.h"
 #include "cartoons/cartoons_preloader_rotator.h"
 #include "cartoons/cartoons_wnd.h"
@@ -15,11 +21,16 @@
 namespace plumopal {
 namespace {
 
+using CartoonPictures::Border;
 using CartoonPictures::Of;
 
 constexpr float kMargin = 16;
 constexpr float kControl = 96;
 constexpr float kBarHeight = 124;
+constexpr float kTimeWidth = 100;
+constexpr float kKnob = 56;
+/// What a finger can press of the timeline: as tall as the buttons beside it, though its track is thin.
+constexpr float kTimeLineHeight = 72;
 constexpr float kDrawerWidth = 520;
 /// Between the catalogue's cells, in the grid's own units.
 constexpr float kCellSpacing = 36;
@@ -102,8 +113,31 @@ struct Controls {
   Button& playlist;
 };
 
+/// Black, deepening smoothly towards the picture's bottom edge; stretched to any size, it shows no steps.
+std::shared_ptr<const Sprite> Shade(float darkest) {
+  constexpr int kRows = 64;
+  Bitmap ramp = Bitmap::Filled(1, kRows, kTransparent);
+  // The bottom row comes first. The lower third is at its darkest, behind the controls themselves; above, the alpha
+  // eases out so that the shade has no visible top edge.
+  constexpr float kSteep = 1.5f;
+  for (int row = 0; row < kRows; ++row) {
+    const float depth = std::min(1.0f, kSteep * (1 - static_cast<float>(row) / (kRows - 1)));
+    const float alpha = darkest * depth * depth * (3 - 2 * depth);
+    ramp.pixels[row * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+  }
+  return std::make_shared<Sprite>(std::move(ramp));
+}
+
 Controls AddControls(Element& player) {
   Element& panel = AddPanel(player, "controlsPanel");
+  // The controls stay readable over the brightest picture: a soft dark wash rises behind the bar and falls from the
+  // top edge behind the close and fill buttons.
+  AddImage(panel, "bottomShade", Along(Anchor::Bottom, kBarHeight + 120), {.blocksPointer = false})
+      .SetSprite(Shade(0.8f));
+  Image& topShade = AddImage(panel, "topShade", Along(Anchor::Top, 150), {.blocksPointer = false});
+  topShade.SetSprite(Shade(0.45f));
+  topShade.Owner().SetLocalScale({1, -1, 1});
+
   Button& close = AddRoundButton(panel, "closePlayerBtn", At(Anchor::TopRight, {-kMargin, -kMargin}, {88, 88}),
                                  Hue::Pink, "Ui/close");
   Button& fill =
@@ -114,7 +148,7 @@ Controls AddControls(Element& player) {
   Object& fitIcon = AddImage(fill, "fitIcon", iconPlace, Icon(Of("fit"))).Owner();
   fitIcon.SetActive(false);
 
-  Image& bar = AddImage(panel, "bar", Along(Anchor::Bottom, kBarHeight), {.color = Palette::kShade});
+  Element& bar = AddPanel(panel, "bar", Along(Anchor::Bottom, kBarHeight));
   const auto control = [&bar](std::string name, float x, std::string icon, Hue hue) -> Button& {
     return AddRoundButton(bar, std::move(name), At(Anchor::Left, {x, 0}, Vec2(kControl)), hue, std::move(icon));
   };
@@ -127,14 +161,19 @@ Controls AddControls(Element& player) {
 
   Text::Setup time = TitleText("00:00", 30);
   time.wraps = false;
-  Text& current = AddText(bar, "currentTime", At(Anchor::Left, {356, 0}, {110, 48}), time);
-  Text& all = AddText(bar, "allTime", At(Anchor::Right, {-140, 0}, {110, 48}), time);
-  Slider& timeLine = AddSlider(bar, "timeLine", Stretch({504, 270, 42, 42}),
-                               {.bar = {.track = {.sprite = Of("timeline_track"), .border = Margins::All(20)},
-                                        .fill = {.sprite = Of("timeline_fill"), .border = Margins::All(20)},
-                                        .fillMargin = 0},
+  Text& current = AddText(bar, "currentTime", At(Anchor::Left, {352, 0}, {kTimeWidth, 48}), time);
+  Text& all = AddText(bar, "allTime", At(Anchor::Right, {-136, 0}, {kTimeWidth, 48}), time);
+  // The track runs between the times with room for half a knob at each end, so that the knob, at 0 or at the end,
+  // never covers a time; it is drawn thin but takes a finger over the height of the buttons.
+  constexpr float kTrackLeft = 352 + kTimeWidth + kKnob / 2 + 12;
+  constexpr float kTrackRight = 136 + kTimeWidth + kKnob / 2 + 12;
+  constexpr float kTrackPad = (kBarHeight - kTimeLineHeight) / 2;
+  Slider& timeLine = AddSlider(bar, "timeLine", Stretch({kTrackLeft, kTrackRight, kTrackPad, kTrackPad}),
+                               {.bar = {.track = {.sprite = Of("timeline_track"), .border = Border(20)},
+                                        .fill = {.sprite = Of("timeline_fill"), .border = Border(20)},
+                                        .thickness = 20},
                                 .handle = Icon(Of("timeline_knob")),
-                                .handleSize = {64, 64}});
+                                .handleSize = Vec2(kKnob)});
   ButtonEvents& presses = timeLine.Owner().Add<ButtonEvents>();
   return {panel.Owner(), close,   play, pause, next,     previous, timeLine,
           presses,       current, all,  fill,  fillIcon, fitIcon,  playlist};
@@ -152,7 +191,7 @@ Playlist AddPlaylist(Element& player) {
   Button& outer = WithSound(AddButton(playlist, "outerBtn", Stretch({0, kDrawerWidth - 40, 0, 0})), "back");
   Image& drawer =
       AddImage(playlist, "drawer", {.anchors = {{1, 0}, {1, 1}}, .align = {1, 0.5f}, .size = {kDrawerWidth, 0}},
-               {.sprite = Of("playlist_panel"), .border = Margins::All(48)});
+               {.sprite = Of("playlist_panel"), .border = Border(48)});
   ScrollView& list = AddScrollView(drawer, "list", Stretch({40, 40, 44, 44}),
                                    {.cell = CartoonsWnd::CELL_PLAYLIST, .lanes = 1, .spacing = 18});
   list.Content().SetName("playlistContent");
@@ -184,7 +223,9 @@ void BuildCartoonsWindow(Object& window) {
   player.SetClips(true);
   AddBlocker(player, "screen", kBlack);
   VideoPlayer& video = player.Owner().Add<VideoPlayer>();
-  Image& surface = AddImage(player, "videoCanvasFitter", Sized({1280, 720}), {.color = kWhite, .blocksPointer = false});
+  Image& surface = AddImage(player, "videoCanvasFitter", Sized({1280, 720}), {.blocksPointer = false});
+  // From the first frame, before the fitter has run: a plain surface would flash white under the preloader.
+  surface.SetTexture(video.Picture());
   VideoCanvasFitter& fitter = surface.Owner().Add<VideoCanvasFitter>({.videoPlayer = video});
 
   // The controls show at the first press, so the preloader, whose cancel sits where their close button does, lies

@@ -137,6 +137,18 @@ TEST_F(UiTest, SlidersAndTogglesFollowTheFinger) {
   EXPECT_TRUE(toggle.IsOn());
 }
 
+TEST_F(UiTest, AThinSliderTakesAFingerAboveAndBelowItsTrack) {
+  Canvas& canvas = AddCanvas(Scene(), "Canvas");
+  const Slider& slider =
+      AddSlider(canvas, "slider", Sized({400, 64}), {.bar = {.track = {.color = kRed}, .thickness = 16}});
+  RunFrames();
+  const Bitmap drawn = Draw();
+  EXPECT_EQ(drawn.At(640, 360), kRed);
+  EXPECT_NE(drawn.At(640, 360 + 20), kRed) << "drawn only across the middle";
+  Tap(kMiddle + Vec2(100, 28));
+  EXPECT_NEAR(slider.Value(), 0.75, 1e-3);
+}
+
 TEST_F(UiTest, LeavingTheGameInMidDragLeavesASliderWhereItWas) {
   const Slider& slider = AddSlider(AddCanvas(Scene(), "Canvas"), "slider", Sized({400, 40}), {});
   Pointer(PointerPhase::Down, kMiddle + Vec2(100, 0));
