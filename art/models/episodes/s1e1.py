@@ -68,7 +68,8 @@ def build(out):
     sparkle_burst(stage, 12.6)
     stage.shot(0, (0.5, -5.2, 2.1), (0, 0, 0.7), 50, moves_to=((0.3, -4.6, 1.8), (0, 0, 0.75)))
     stage.shot(6.2, (2.8, -4.6, 1.5), (0, -0.8, 0.6), 58)
-    stage.shot(8.3, (0.5, -4.9, 1.2), (0, -1.55, 0.6), 44, moves_to=((0.3, -4.5, 1.1), (0, -1.55, 0.65)))
+    # High enough to show the dizzy stars over the plume.
+    stage.shot(8.3, (0.5, -4.9, 1.35), (0, -1.55, 0.8), 48, moves_to=((0.3, -4.5, 1.3), (0, -1.55, 0.82)))
     stage.shot(11.2, (-0.4, -5.9, 1.45), (0, -1.55, 0.72), 52)
     music = soundtrack.tune(120, "C | Am | F | G | C | F | G7 | C", MELODY)
     cues = soundtrack.beats_of(plumo)

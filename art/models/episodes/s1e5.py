@@ -92,10 +92,11 @@ def build(out):
     behind_head = tuple(np.add(stage.plumo_place("Head", 15.6), (0, BEHIND, 0.1)))
     key(dream, "location", [(14.2, (0.9, -0.8, 1.6)), (15.6, behind_head)])
     key(dream, "scale", [(14.2, (0, 0, 0)), (14.6, (1, 1, 1)), (15.5, (1, 1, 1)), (15.7, (0, 0, 0))])
-    sparkle_burst(stage, 15.6, count=7, reach=0.6)
+    sparkle_burst(stage, 15.6, count=7, reach=0.8)
     stage.shot(0, (0.2, -5.0, 2.0), (0, 0, 0.8), 50)
     stage.shot(3.6, (0.8, -3.9, 1.35), (0.4, -0.4, 0.85), 50, moves_to=((0.55, -3.6, 1.3), (0.35, -0.35, 0.85)))
-    stage.shot(12.2, (-0.2, -4.6, 1.9), (-0.1, 0, 0.6), 46, moves_to=((-0.2, -3.9, 1.6), (-0.15, 0, 0.6)))
+    # It settles lower in the frame than it sat, leaving the room above its head where the dream's sparkles burst.
+    stage.shot(12.2, (-0.2, -4.6, 2.05), (-0.1, 0, 0.8), 46, moves_to=((-0.2, -3.9, 1.8), (-0.15, 0, 0.82)))
     music = soundtrack.tune(84, "C | Am | F | G | C | C", MELODY, lead=soundtrack.Player(10, 112, 0.1), swing=0)
     cues = soundtrack.beats_of(plumo) + chimes + [(15.6, "sparkle", 0.0)]
     film.make(out, stage, "s1e5", "Sweet Dreams", soundtrack.mix(SECONDS, music, cues), 9.2)

@@ -135,7 +135,12 @@ def frame_of(time):
 
 
 def key(node, path, keys, interpolation=None):
-    """Keys one property of a node: `keys` is a list of (time, value)."""
+    """Keys one property of a node: `keys` is a list of (time, value), each on a frame of its own."""
+    frames = [frame_of(time) for time, _ in keys]
+    if len(set(frames)) < len(frames):
+        # A later key on the same frame would silently replace the earlier one.
+        doubled = sorted({frame for frame in frames if frames.count(frame) > 1})
+        raise ValueError(f"more than one key of {node.name}'s {path} falls on frames {doubled}")
     for time, value in keys:
         setattr(node, path, value)
         node.keyframe_insert(path, frame=frame_of(time))
