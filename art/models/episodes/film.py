@@ -26,8 +26,8 @@ PREVIEW_LIMIT = 60_000
 LOUDNESS = (-19.0, -17.0)  # LUFS, as a player's meter reads the encoded sound: all the cartoons alike.
 FONT = ASSETS / "Fonts/Faces/comfortaa_bold.ttf"
 CARD_SECONDS = (0.2, 2.3)  # The title pops up and shrinks away again over the opening.
-VIDEO = ["-c:v", "libx264", "-preset", "slow", "-crf", "30", "-profile:v", "high", "-pix_fmt", "yuv420p",
-         "-tune", "animation"]
+QUALITIES = (30, 31, 32, 33)  # The encoder's CRF: the first whose film fits MOVIE_LIMIT, so a busy one still ships.
+VIDEO = ["-c:v", "libx264", "-preset", "slow", "-profile:v", "high", "-pix_fmt", "yuv420p", "-tune", "animation"]
 AUDIO = ["-c:a", "aac", "-b:a", "80k", "-ac", "2", "-ar", str(RATE)]
 
 
@@ -47,14 +47,22 @@ def make(out, stage, name, title, soundtrack, preview_time):
             _lay_title(path, title, index / FPS)
         movie = out / "Cartoons" / f"{name}.mp4"
         movie.parent.mkdir(parents=True, exist_ok=True)
-        subprocess.run(["ffmpeg", "-v", "error", "-y", "-framerate", str(FPS), "-start_number", "1", "-i",
-                        str(frames / "f%04d.png"), "-i", str(sound), *VIDEO, *AUDIO, "-shortest",
-                        "-movflags", "+faststart", "-map_metadata", "-1", "-fflags", "+bitexact", str(movie)],
-                       check=True)
-        _check_size(movie, MOVIE_LIMIT)
+        _encode(frames, sound, movie)
         preview = out / "Previews" / f"{name}.jpg"
         _write_preview(stage, preview, preview_time, frames)
         _check_size(preview, PREVIEW_LIMIT)
+
+
+def _encode(frames, sound, movie):
+    """Tries each of QUALITIES in turn, rather than throwing the long render away over a few kilobytes."""
+    for quality in QUALITIES:
+        subprocess.run(["ffmpeg", "-v", "error", "-y", "-framerate", str(FPS), "-start_number", "1", "-i",
+                        str(frames / "f%04d.png"), "-i", str(sound), *VIDEO, "-crf", str(quality), *AUDIO, "-shortest",
+                        "-movflags", "+faststart", "-map_metadata", "-1", "-fflags", "+bitexact", str(movie)],
+                       check=True)
+        if movie.stat().st_size <= MOVIE_LIMIT:
+            return
+    _check_size(movie, MOVIE_LIMIT)
 
 
 def _check_sound(sound, encoded):

@@ -88,10 +88,11 @@ def build(out):
     key(fruit, "scale", [(9.45, (1, 1, 1)), (9.55, (0.8, 0.7, 0.8)), (10.4, (0.6, 0.5, 0.6)), (10.6, (0, 0, 0))])
     sparkle_burst(stage, 11.8)
     stage.shot(0, (-1.2, PET_Y - 3.9, 1.9), (START_X + 0.3, LANE, 0.55), 50)
-    # The chase looks down from close over the table's far side, so that the apple is big on screen.
-    chase_to = ((1.15, PET_Y - 1.9, 2.9), (1.15, LANE, 0.5))
-    stage.shot(4.4, (-1.1, PET_Y - 1.9, 2.9), (-1.1, LANE, 0.5), 56, moves_to=chase_to)
-    stage.shot(8.0, (CATCH_X - 0.2, PET_Y - 3.2, 1.65), (CATCH_X, LANE, 0.8), 46)  # Room over the plume for the sparkles.
+    # The chase looks steeply down from close over the table's far side, so that the apple is big on screen and the
+    # floor it runs over shows clear of the stool.
+    chase_to = ((1.15, PET_Y - 1.9, 3.4), (1.15, LANE, 0.45))
+    stage.shot(4.4, (-1.1, PET_Y - 1.9, 3.4), (-1.1, LANE, 0.45), 58, moves_to=chase_to)
+    stage.shot(8.0, (CATCH_X - 0.2, PET_Y - 3.2, 1.65), (CATCH_X, LANE, 0.8), 46)  # Room over the plume to burst in.
     music = soundtrack.tune(132, "C | C | F | G | Em | Dm G7 | C | C", MELODY, swing=0.1)
     rolls = [(time, foley.bubbles(0.5, 4, 300, 500, seed=index), np.clip(x / 2, -1, 1))
              for index, (time, x) in enumerate(((3.55, -1), (5.2, 0), (6.6, 1)))]
