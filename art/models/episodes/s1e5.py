@@ -5,7 +5,7 @@ from kit import outlines
 from kit.mesh import Mesh
 from kit.sound import foley
 from models.episodes import film, soundtrack
-from models.episodes.props import BEHIND, fly, glowing, halo_look, sparkle_burst, with_halo
+from models.episodes.props import BEHIND, RIM, fly, glowing, halo_look, sparkle_burst, with_halo
 from models.episodes.stage import Stage, key
 from models.pet.acting import Clip, pose
 from models.pet.clips.poses import BEAM, YAWN
@@ -55,6 +55,7 @@ def act():
 
 def star(index):
     shape = Mesh()
+    shape.badge((0, 0, 0), outlines.star(STAR_RADIUS * RIM, 5, 0.5), "ink", 0.02)  # Over its halo, against the lamps.
     shape.badge((0, 0.03, 0), outlines.star(STAR_RADIUS, 5, 0.5), STAR_COLOURS[index], 0.06)
     for side in (-1, 1):  # Sleepy closed eyes.
         shape.box((side * 0.05, -0.035, 0.015), (0.042, 0.01, 0.011), "ink", bevel=0.005)
