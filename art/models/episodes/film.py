@@ -2,6 +2,7 @@
 
 The picture is EEVEE's: soft and free of grain, so the encoder spends its bits on the acting and not on noise.
 """
+import re
 import subprocess
 import wave
 from pathlib import Path
@@ -13,16 +14,20 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 from kit import settings
 from kit.palette import PALETTE
+from kit.sound.mastering import PEAK_LIMIT
 from kit.sound.signals import RATE
 from models.episodes.stage import ASSETS, FPS, frame_of
 
 SIZE = (640, 360)
 PREVIEW_SIZE = (640, 368)  # The cell's aspect.
 PREVIEW_QUALITY = 84
+MOVIE_LIMIT = 600_000  # Bytes: the game's assets must stay small.
+PREVIEW_LIMIT = 60_000
+LOUDNESS = (-19.0, -17.0)  # LUFS, as a player's meter reads the encoded sound: all the cartoons alike.
 FONT = ASSETS / "Fonts/Faces/comfortaa_bold.ttf"
 CARD_SECONDS = (0.2, 2.3)  # The title pops up and shrinks away again over the opening.
-VIDEO = ["-c:v", "libx264", "-preset", "slow", "-crf", "30", "-profile:v", "high", "-pix_fmt", "yuv420p",
-         "-tune", "animation"]
+QUALITIES = (30, 31, 32, 33)  # The encoder's CRF: the first whose film fits MOVIE_LIMIT, so a busy one still ships.
+VIDEO = ["-c:v", "libx264", "-preset", "slow", "-profile:v", "high", "-pix_fmt", "yuv420p", "-tune", "animation"]
 AUDIO = ["-c:a", "aac", "-b:a", "80k", "-ac", "2", "-ar", str(RATE)]
 
 
@@ -32,20 +37,50 @@ def make(out, stage, name, title, soundtrack, preview_time):
     _set_up_renderer(stage.scene)
     with TemporaryDirectory(prefix="episode-") as folder:
         frames = Path(folder)
+        sound = frames / "sound.wav"
+        _write_wave(sound, soundtrack)
+        _check_sound(sound, frames / "sound.m4a")  # Before the long render, not after it.
         stage.scene.render.filepath = str(frames / "f")
         bpy.ops.render.render(animation=True)
         shots = sorted(frames.glob("f*.png"))
         for index, path in enumerate(shots):
             _lay_title(path, title, index / FPS)
-        sound = frames / "sound.wav"
-        _write_wave(sound, soundtrack)
         movie = out / "Cartoons" / f"{name}.mp4"
         movie.parent.mkdir(parents=True, exist_ok=True)
+        _encode(frames, sound, movie)
+        preview = out / "Previews" / f"{name}.jpg"
+        _write_preview(stage, preview, preview_time, frames)
+        _check_size(preview, PREVIEW_LIMIT)
+
+
+def _encode(frames, sound, movie):
+    """Tries each of QUALITIES in turn, rather than throwing the long render away over a few kilobytes."""
+    for quality in QUALITIES:
         subprocess.run(["ffmpeg", "-v", "error", "-y", "-framerate", str(FPS), "-start_number", "1", "-i",
-                        str(frames / "f%04d.png"), "-i", str(sound), *VIDEO, *AUDIO, "-shortest",
+                        str(frames / "f%04d.png"), "-i", str(sound), *VIDEO, "-crf", str(quality), *AUDIO, "-shortest",
                         "-movflags", "+faststart", "-map_metadata", "-1", "-fflags", "+bitexact", str(movie)],
                        check=True)
-        _write_preview(stage, out / "Previews" / f"{name}.jpg", preview_time, frames)
+        if movie.stat().st_size <= MOVIE_LIMIT:
+            return
+    _check_size(movie, MOVIE_LIMIT)
+
+
+def _check_sound(sound, encoded):
+    """Encodes the sound as the film will, and measures it as a player does: the encoder raises some peaks."""
+    subprocess.run(["ffmpeg", "-v", "error", "-y", "-i", str(sound), *AUDIO, str(encoded)], check=True)
+    meter = subprocess.run(["ffmpeg", "-nostats", "-i", str(encoded), "-af", "ebur128=peak=true", "-f", "null", "-"],
+                           capture_output=True, text=True, check=True).stderr
+    summary = meter[meter.rindex("Summary:"):]
+    loudness = float(re.search(r"I:\s+(-?[\d.]+) LUFS", summary).group(1))
+    peak = float(re.search(r"Peak:\s+(-?[\d.]+|-inf) dBFS", summary).group(1))
+    low, high = LOUDNESS
+    if not low <= loudness <= high or peak > PEAK_LIMIT:
+        raise RuntimeError(f"the encoded sound is {loudness} LUFS with a true peak of {peak} dBFS")
+
+
+def _check_size(path, limit):
+    if path.stat().st_size > limit:
+        raise RuntimeError(f"{path.name} is {path.stat().st_size} bytes, over its limit of {limit}")
 
 
 def _set_up_renderer(scene):

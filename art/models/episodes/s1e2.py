@@ -15,7 +15,7 @@ from models.rooms.kitchen import PET_Y
 SECONDS = 14
 LANE = PET_Y + 1.05  # The clear floor between the stool and the cupboards.
 START_X, CATCH_X = -1.9, 1.35
-APPLE_RADIUS = 0.11
+APPLE_RADIUS = 0.16  # Big enough to read on screen as it runs away.
 HOLDING = pose(hands=AT_CHEST, chest=(6, 0, 0), head=(8, 0, 0), gaze_z=-0.6)
 MELODY = """
     E5 G5 D6 - C6 - G5 - | E5 G5 D6 - C6 - G5 - | A5 B5 C6 A5 G5 E5 D5 C5 | D5 E5 F5 G5 A5 B5 C6 D6 |
@@ -86,10 +86,13 @@ def build(out):
     held = (CATCH_X, LANE - 0.45, 0.62)
     key(fruit, "location", [(8.2, held), (10.4, held)])
     key(fruit, "scale", [(9.45, (1, 1, 1)), (9.55, (0.8, 0.7, 0.8)), (10.4, (0.6, 0.5, 0.6)), (10.6, (0, 0, 0))])
-    sparkle_burst(stage, 11.8, (CATCH_X, LANE - 0.4, 1.2))
+    sparkle_burst(stage, 11.8)
     stage.shot(0, (-1.2, PET_Y - 3.9, 1.9), (START_X + 0.3, LANE, 0.55), 50)
-    stage.shot(4.4, (-1.0, PET_Y - 3.0, 2.5), (-0.6, LANE, 0.45), 60, moves_to=((0.7, PET_Y - 3.0, 2.5), (0.9, LANE, 0.45)))
-    stage.shot(8.0, (CATCH_X - 0.2, PET_Y - 3.2, 1.55), (CATCH_X, LANE, 0.7), 46)
+    # The chase looks steeply down from close over the table's far side, so that the apple is big on screen and the
+    # floor it runs over shows clear of the stool.
+    chase_to = ((1.15, PET_Y - 1.9, 3.4), (1.15, LANE, 0.45))
+    stage.shot(4.4, (-1.1, PET_Y - 1.9, 3.4), (-1.1, LANE, 0.45), 58, moves_to=chase_to)
+    stage.shot(8.0, (CATCH_X - 0.2, PET_Y - 3.2, 1.65), (CATCH_X, LANE, 0.8), 46)  # Room over the plume to burst in.
     music = soundtrack.tune(132, "C | C | F | G | Em | Dm G7 | C | C", MELODY, swing=0.1)
     rolls = [(time, foley.bubbles(0.5, 4, 300, 500, seed=index), np.clip(x / 2, -1, 1))
              for index, (time, x) in enumerate(((3.55, -1), (5.2, 0), (6.6, 1)))]

@@ -118,12 +118,13 @@ def build(out):
     key(big, "location", [(5.5, centre), (7.0, (0, -0.35, 0.85)), (7.6, (0, 0, 0.75)), (8.4, (0, 0, 0.62 + LIFT)),
                           (9.4, (0.1, 0, 0.7 + LIFT)), (POP, (0.1, 0, 0.72 + LIFT))])
     key(big, "scale", [(5.5, (0, 0, 0)), (6.6, (0.35,) * 3), (7.2, (0.62,) * 3), (7.6, (0.78,) * 3),
-                       (8.0, (0.74, 0.74, 0.82)), (8.4, (0.8,) * 3), (POP - 0.02, (0.82,) * 3), (POP, (0, 0, 0))])
-    sparkle_burst(stage, POP, (0.1, -0.3, 0.7 + LIFT), count=12, reach=1.0)
-    sparkle_burst(stage, 12.7, (0.1, -0.4, 1.1))
+                       (8.0, (0.74, 0.74, 0.82)), (8.4, (0.8,) * 3), (POP - 0.05, (0.82,) * 3), (POP, (0, 0, 0))])
+    sparkle_burst(stage, POP, count=12, reach=1.0)
+    sparkle_burst(stage, 12.7)
     stage.shot(0, (0.3, -4.4, 1.55), (0, 0, 0.8), 50)
-    stage.shot(5.3, (0.6, -3.4, 1.1), (0, -0.2, 0.85), 50, moves_to=((0.3, -4.9, 1.55), (0, 0, 1.45)))
-    stage.shot(POP + 0.3, (-0.3, -3.9, 1.3), (0.1, 0, 0.7), 50)
+    stage.shot(5.3, (0.6, -3.4, 1.1), (0, -0.2, 0.85), 50, moves_to=((0.3, -5.4, 1.8), (0, 0, 1.7)))
+    # The pop's sparkles open in the wide shot, and the cut comes as Plumo falls; room over the plume for the last.
+    stage.shot(POP + 0.45, (-0.3, -3.9, 1.4), (0.1, 0, 0.82), 50)
     music = soundtrack.tune(116, "C | F | C | G | Am | Dm G | C | C", MELODY, lead=soundtrack.Player(11, 112, 0.15))
     pop = foley.bubble(520, 0.16)
     cues = soundtrack.beats_of(plumo) + pops + [(POP, pop, 0.0), (6.0, foley.bubbles(1.2, 6, 250, 500), 0.0)]

@@ -88,11 +88,11 @@ def build(out):
                (LANDS, (0, -0.05, BALANCED), 0.9), (10.9, (0, -0.05, BALANCED), 0)], spin=(200, 900, 300))
     # On the head it rides with Plumo's sway rather than keeping still in the room.
     key(ball, "location", [(10.9 + 0.25 * step, (0.025 * (-1) ** step, -0.05, BALANCED + 0.02)) for step in range(9)])
-    dizzy_stars(stage, BONK + 0.3, 6.7, (0, -0.1, 1.45))
-    sparkle_burst(stage, 11.6, (0, -0.35, 1.0))
+    dizzy_stars(stage, BONK + 0.3, 6.7)
+    sparkle_burst(stage, 11.6)
     stage.shot(0, (0.2, -4.4, 1.6), (0, 0, 0.75), 52)
     stage.shot(3.2, (-1.2, -4.6, 1.7), (0.1, 0.6, 0.9), 62)
-    stage.shot(BONK - 0.2, (0.3, -3.4, 1.2), (0, 0, 0.85), 46)
+    stage.shot(BONK - 0.2, (0.3, -3.4, 1.35), (0, 0, 1.0), 50)  # The falling ball and the dizzy stars in frame.
     stage.shot(7.3, (0.2, -5.3, 1.7), (0.9, 0, 0.6), 62)
     stage.shot(10.0, (0.1, -4.0, 1.35), (0, 0, 0.95), 48, moves_to=((0.2, -3.5, 1.25), (0, 0, 0.95)))
     music = soundtrack.tune(124, "C | C | F | G | Am | F | G7 | C", MELODY, lead=soundtrack.Player(13, 118, 0.15))

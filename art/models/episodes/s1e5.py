@@ -5,7 +5,7 @@ from kit import outlines
 from kit.mesh import Mesh
 from kit.sound import foley
 from models.episodes import film, soundtrack
-from models.episodes.props import fly, glowing, sparkle_burst
+from models.episodes.props import BEHIND, RIM, fly, glowing, halo_look, sparkle_burst, with_halo
 from models.episodes.stage import Stage, key
 from models.pet.acting import Clip, pose
 from models.pet.clips.poses import BEAM, YAWN
@@ -14,7 +14,10 @@ from models.rooms.sleeping.bed import MATTRESS_TOP
 
 SECONDS = 17
 HOPS = (3.0, 5.0, 7.0, 9.4, 11.8)  # When each star is over the cloud.
-CLOUD = (0, -1.15, MATTRESS_TOP + 0.55)
+CLOUD = (1.05, -0.7, MATTRESS_TOP + 0.5)  # Beside Plumo, to the screen's right, so that its face stays clear.
+STAR_RADIUS = 0.17
+LEAP = 0.45  # How far to each side of the cloud's middle a star's hop begins and ends.
+STAR_COLOURS = ("butter", "lamp", "aqua", "blush", "lilac")
 AWAKE = pose(SITTING, TAIL_BESIDE, BEAM, hands=(0.4, -0.3, 0.36))
 MELODY = """
     E5 G5 D6 - C6 - G5 - | A5 - G5 - E5 - - - | F5 A5 E6 - D6 - A5 - | G5 - - - . . . . |
@@ -27,9 +30,10 @@ def act():
     drowsiness = (0, 0.2, 0.4, 0.65, 0.85)
     for count, (hop, sleepy) in enumerate(zip(HOPS, drowsiness)):
         look = pose(AWAKE, half=sleepy, smile=1 - sleepy, grin=0.8 * (1 - sleepy), ears=sleepy, wilt=sleepy * 0.7)
-        plumo.key(hop - 0.7, look, head=(4 + 6 * sleepy, 0, 24), gaze_x=0.8, gaze_z=0.3)
-        plumo.key(hop, look, head=(-6 + 8 * sleepy, 0, 0), gaze_z=0.6, oh=0.5)
-        plumo.key(hop + 0.6, look, head=(8 + 8 * sleepy, 0, -22), gaze_x=-0.8, squash=0.03 + 0.03 * sleepy)
+        # Its eyes follow each star over the cloud, which floats to the screen's right.
+        plumo.key(hop - 0.7, look, head=(4 + 6 * sleepy, 0, 8), gaze_x=0.3, gaze_z=0.2)
+        plumo.key(hop, look, head=(-6 + 8 * sleepy, 0, 20), gaze_x=0.7, gaze_z=0.6, oh=0.5)
+        plumo.key(hop + 0.6, look, head=(8 + 8 * sleepy, 0, 32), gaze_x=1, squash=0.03 + 0.03 * sleepy)
         if count == 2:  # The third star brings on a yawn.
             plumo.key(hop + 0.9, SITTING, TAIL_BESIDE, YAWN)
             plumo.then(hop + 1.5, head=(-14, -4, 0), squash=-0.1)
@@ -51,15 +55,16 @@ def act():
 
 def star(index):
     shape = Mesh()
-    shape.badge((0, 0.03, 0), outlines.star(0.12, 5, 0.5), ("butter", "lamp", "aqua", "blush", "lilac")[index], 0.06)
+    shape.badge((0, 0, 0), outlines.star(STAR_RADIUS * RIM, 5, 0.5), "ink", 0.02)  # Over its halo, against the lamps.
+    shape.badge((0, 0.03, 0), outlines.star(STAR_RADIUS, 5, 0.5), STAR_COLOURS[index], 0.06)
     for side in (-1, 1):  # Sleepy closed eyes.
-        shape.box((side * 0.035, -0.035, 0.01), (0.03, 0.01, 0.008), "ink", bevel=0.004)
+        shape.box((side * 0.05, -0.035, 0.015), (0.042, 0.01, 0.011), "ink", bevel=0.005)
     return shape
 
 
 def cloud():
     puff = Mesh()
-    for x, z, radius in ((-0.2, 0, 0.13), (0, 0.05, 0.17), (0.2, 0, 0.12)):
+    for x, z, radius in ((-0.16, 0, 0.1), (0, 0.04, 0.135), (0.16, 0, 0.095)):
         puff.ball((x, 0, z), (radius * 1.2, radius, radius * 0.85), "white", n=14)
     return puff
 
@@ -71,22 +76,28 @@ def build(out):
     stage.light(key_from=(-1.5, -3.0, 2.4), warmth="#FFD9B0", key=1.6, fill="#8F8FE0", ambient=0.5)
     puff = stage.prop("cloud", cloud(), glowing("cloud"), CLOUD)
     key(puff, "scale", [(1.6, (0, 0, 0)), (2.1, (1, 1, 1)), (12.6, (1, 1, 1)), (13.2, (0, 0, 0))])
-    look = glowing("star")
+    look, halo = glowing("star"), halo_look()
     chimes = []
     for index, over in enumerate(HOPS):
         node = stage.prop(f"sleepyStar{index}", star(index), look)
-        left, top, right = (-1.0, -1.1, CLOUD[2] - 0.1), (0, -1.15, CLOUD[2] + 0.35), (1.0, -1.1, CLOUD[2] - 0.1)
+        with_halo(stage, node, STAR_RADIUS, STAR_COLOURS[index], halo)
+        x, y, z = CLOUD
+        left, top, right = (x - LEAP, y, z - 0.05), (x, y, z + 0.32), (x + LEAP, y, z - 0.05)
         fly(node, [(over - 0.9, left, 0), (over, top, 0.12), (over + 0.9, right, 0.12)], spin=(0, 360, 0))
         key(node, "scale", [(over - 1.0, (0, 0, 0)), (over - 0.75, (1, 1, 1)), (over + 0.75, (1, 1, 1)),
                             (over + 0.95, (0, 0, 0))])
         chimes.append((over, foley.chime(foley.GLASS, ("C6", "E6", "G6", "C7", "G6")[index], 0.1, 0.8), 0.0))
+    # The last star drifts down behind the sleeping head, into the dream, and breaks into sparkles there.
     dream = stage.prop("dreamStar", star(0), look)
-    key(dream, "location", [(14.2, (0.9, -0.8, 1.6)), (15.6, (-0.25, -0.55, 1.05))])
-    key(dream, "scale", [(14.2, (0, 0, 0)), (14.6, (1, 1, 1))])
-    sparkle_burst(stage, 15.6, (-0.25, -0.6, 1.05), count=7, reach=0.5)
+    with_halo(stage, dream, STAR_RADIUS, STAR_COLOURS[0], halo)
+    behind_head = tuple(np.add(stage.plumo_place("Head", 15.6), (0, BEHIND, 0.1)))
+    key(dream, "location", [(14.2, (0.9, -0.8, 1.6)), (15.6, behind_head)])
+    key(dream, "scale", [(14.2, (0, 0, 0)), (14.6, (1, 1, 1)), (15.5, (1, 1, 1)), (15.7, (0, 0, 0))])
+    sparkle_burst(stage, 15.6, count=7, reach=0.8)
     stage.shot(0, (0.2, -5.0, 2.0), (0, 0, 0.8), 50)
-    stage.shot(3.6, (1.1, -3.9, 1.35), (0, -0.6, 0.85), 50, moves_to=((0.6, -3.6, 1.3), (0, -0.5, 0.85)))
-    stage.shot(12.2, (-0.2, -4.6, 1.9), (-0.1, 0, 0.6), 46, moves_to=((-0.2, -3.9, 1.6), (-0.15, 0, 0.6)))
+    stage.shot(3.6, (0.8, -3.9, 1.35), (0.4, -0.4, 0.85), 50, moves_to=((0.55, -3.6, 1.3), (0.35, -0.35, 0.85)))
+    # It settles lower in the frame than it sat, leaving the room above its head where the dream's sparkles burst.
+    stage.shot(12.2, (-0.2, -4.6, 2.05), (-0.1, 0, 0.8), 46, moves_to=((-0.2, -3.9, 1.8), (-0.15, 0, 0.82)))
     music = soundtrack.tune(84, "C | Am | F | G | C | C", MELODY, lead=soundtrack.Player(10, 112, 0.1), swing=0)
     cues = soundtrack.beats_of(plumo) + chimes + [(15.6, "sparkle", 0.0)]
     film.make(out, stage, "s1e5", "Sweet Dreams", soundtrack.mix(SECONDS, music, cues), 9.2)

@@ -3,16 +3,21 @@
 Cues are (time, sound name or samples, pan from -1 to 1). Names are Plumo's own sounds, those its clips' beats use.
 """
 import numpy as np
+from scipy import ndimage, signal
 
 from kit.sound.band import play_loop
 from kit.sound.score import Backing, Drums, Piece, Player, Section, Tune
-from kit.sound.mastering import EFFECT_LOUDNESS, EFFECT_WINDOW, GENTLE_DECIBELS, MUSIC_LOUDNESS, PEAK_LIMIT, loudness
+from kit.sound.mastering import (EFFECT_LOUDNESS, EFFECT_WINDOW, GENTLE_DECIBELS, K_WEIGHTING, MUSIC_LOUDNESS,
+                                 PEAK_LIMIT, loudness)
 from kit.sound.signals import gain, samples
 from sounds import plumo_foley, plumo_voice
 
 MUSIC_UNDER = -10.0  # As the game's mixer takes music down under the effects.
-TARGET = -17.0  # The whole mix, in LUFS: a little louder than the game, as videos are.
-HEADROOM = 1.0  # Decibels kept clear of the peak limit.
+TARGET = -18.0  # The whole mix, in LUFS as a player measures it: a little louder than the game, as videos are.
+HEADROOM = 3.0  # Decibels kept clear of the peak limit, for what the AAC encoder adds to the peaks.
+LOOK_AHEAD = 0.01  # Seconds over which the limiter takes the level down before a peak, and up again after it.
+HOLD = 0.05  # Seconds it stays down after one, so that a run of peaks does not make it flutter.
+OVERSAMPLING = 4  # Peaks are found between the samples too, where the player's filter puts them.
 GENTLE = {"step", "pat", "swish", "snore", "sigh", "chew", "sniff"}
 
 
@@ -55,10 +60,37 @@ def _envelope(length, attack, release):
 
 
 def _levelled(track):
-    """Brings the mix to TARGET, or as near as the peak allows."""
-    wanted = gain(TARGET - loudness(track))
-    ceiling = gain(PEAK_LIMIT - HEADROOM) / np.abs(track).max()
-    return track * min(wanted, ceiling)
+    """Brings the mix to TARGET, and under the ceiling the few sharp peaks (a bonk, a pop) that would otherwise hold
+    the whole mix down. Limiting lowers the loudness a little, so it is levelled again until it settles."""
+    for _ in range(4):
+        track = _limited(track * gain(TARGET - integrated_loudness(track)))
+    return track
+
+
+def integrated_loudness(track):
+    """In LUFS over 0.4 s blocks, without the near-silent ones, as the players' loudness meters measure a programme."""
+    weighted = signal.sosfilt(K_WEIGHTING, track, axis=0)
+    power = (weighted**2).sum(axis=1)
+    block, step = samples(0.4), samples(0.1)
+    running = np.concatenate([[0], np.cumsum(power)])
+    blocks = (running[block::step] - running[:-block:step][: len(running[block::step])]) / block
+    lufs = -0.691 + 10 * np.log10(np.maximum(blocks, 1e-12))
+    kept = blocks[lufs > -70]
+    relative = -0.691 + 10 * np.log10(kept.mean()) - 10
+    return -0.691 + 10 * np.log10(kept[-0.691 + 10 * np.log10(kept) > relative].mean())
+
+
+def _limited(track):
+    """A look-ahead limiter: the gain falls smoothly over LOOK_AHEAD before each peak above the ceiling, holds, and
+    rises again. The gain at a peak is the mean of minima that each reach that peak, so it is never above its due."""
+    peaks = np.abs(signal.resample_poly(track, OVERSAMPLING, 1, axis=0)).max(axis=1)
+    peaks = peaks[: len(track) * OVERSAMPLING].reshape(len(track), OVERSAMPLING).max(axis=1)
+    due = np.minimum(1, gain(PEAK_LIMIT - HEADROOM) / np.maximum(peaks, 1e-9))
+    ahead, hold = samples(LOOK_AHEAD), samples(HOLD)
+    # The least due from HOLD before each sample to LOOK_AHEAD after it, then the mean of the last LOOK_AHEAD of those.
+    lowest = ndimage.minimum_filter1d(due, ahead + hold + 1, origin=(ahead + hold) // 2 - ahead, mode="nearest")
+    smooth = ndimage.uniform_filter1d(lowest, ahead + 1, origin=ahead - (ahead + 1) // 2, mode="nearest")
+    return track * smooth[:, None]
 
 
 def tune(tempo, chords, melody, lead=Player(program=12, volume=118, pan=0.15), swing=0.2):

@@ -42,6 +42,7 @@ class Stage:
             path = Path(folder) / "plumo.glb"
             write_model(path, [clip])
             added = self._import(path)
+        self._plumo_nodes = {node.name: node for node in added}
         mount = nodes.empty("plumoMount", at, (0, 0, heading))
         for node in added:
             if node.parent is None:
@@ -51,6 +52,19 @@ class Stage:
         self.armature = next(node for node in added if node.type == "ARMATURE")
         self._shadow_under(0.42)
         return self.armature
+
+    def plumo_place(self, anchor, time):
+        """Where one of Plumo's anchors (such as "Head", "eyesPos" or "socket_hat") is in the room at `time`."""
+        self.scene.frame_set(frame_of(time))
+        place = tuple(self._plumo_nodes[anchor].matrix_world.translation)
+        self.scene.frame_set(self.scene.frame_start)
+        return place
+
+    def ride_on_plumo(self, node, anchor, offset=(0, 0, 0)):
+        """Keeps `node` at `offset` from one of Plumo's anchors, in the room's axes, wherever the clip takes it."""
+        node.location = offset
+        follow = node.constraints.new("COPY_LOCATION")
+        follow.target, follow.use_offset = self._plumo_nodes[anchor], True
 
     def prop(self, name, mesh, look=None, at=(0, 0, 0), parent=None):
         """A mesh lit like Plumo, so that it stands out from the room's painted light."""
@@ -121,7 +135,12 @@ def frame_of(time):
 
 
 def key(node, path, keys, interpolation=None):
-    """Keys one property of a node: `keys` is a list of (time, value)."""
+    """Keys one property of a node: `keys` is a list of (time, value), each on a frame of its own."""
+    frames = [frame_of(time) for time, _ in keys]
+    if len(set(frames)) < len(frames):
+        # A later key on the same frame would silently replace the earlier one.
+        doubled = sorted({frame for frame in frames if frames.count(frame) > 1})
+        raise ValueError(f"more than one key of {node.name}'s {path} falls on frames {doubled}")
     for time, value in keys:
         setattr(node, path, value)
         node.keyframe_insert(path, frame=frame_of(time))
