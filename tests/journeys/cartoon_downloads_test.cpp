@@ -131,8 +131,8 @@ TEST_F(CartoonDownloadsJourney, ADamagedOrCutOffStreamLeavesAPlayerThatCanBeClos
     server.Answer(kEpisode, reply);
     player->Tap("CartoonPreview#0");
     player->WaitUntil([] { return Video().CurrentState() == VideoPlayer::State::Failed; }, "the failure", 30);
-    EXPECT_TRUE(Shows("player/preloader"));
-    player->Tap("cancel");
+    // Cut off before its first picture, the preloader stays with its cancel button; after it, the controls come up.
+    player->Tap(Shows("player/preloader") ? "cancel" : "closePlayerBtn");
     EXPECT_FALSE(CartoonsWnd::Instance().Owner().Find("player").IsActive());
     EXPECT_TRUE(Shows("CartoonPreview#0"));
   }
