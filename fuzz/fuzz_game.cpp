@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform/headless/headless_platform.h"
 #include "platform/log.h"
@@ -20,9 +21,9 @@ void StartGame() {
   started = true;
   Log::Redirect([](Log::Level, std::string_view) {});
 
-  char pattern[] = "/tmp/plumopal-fuzz-XXXXXX";
-  const char* folder = mkdtemp(pattern);
-  if (!folder) std::abort();
+  std::string pattern = (std::filesystem::temp_directory_path() / "plumopal-fuzz-XXXXXX").string();
+  const char* folder = mkdtemp(pattern.data());
+  Expect(folder != nullptr, "a data folder can be made");
   // Both live until the process ends: a fuzzer never quits its run.
   static platform::HeadlessPlatform device({.dataFolder = folder, .offline = true});
   static Engine engine(device.Get(), 1);
