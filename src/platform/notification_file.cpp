@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
@@ -21,18 +22,23 @@ Json ToJson(const NotificationFile::Entry& entry) {
           {"time", entry.notification.time.ToString(DateFormat::Sortable)}};
 }
 
+/// What `Send` gives: from 1 to the largest int. (The library compares its unsigned and signed numbers by value.)
+bool IsId(const Json& id) {
+  return id.is_number_integer() && id >= NotificationFile::kNone + 1 && id <= std::numeric_limits<int>::max();
+}
+
 std::optional<NotificationFile::Entry> FromJson(const Json& item) {
   if (!item.is_object()) return std::nullopt;
   const auto id = item.find("id");
   const auto title = item.find("title");
   const auto text = item.find("text");
   const auto time = item.find("time");
-  if (id == item.end() || !id->is_number_integer() || title == item.end() || !title->is_string() ||
-      text == item.end() || !text->is_string() || time == item.end() || !time->is_string()) {
+  if (id == item.end() || !IsId(*id) || title == item.end() || !title->is_string() || text == item.end() ||
+      !text->is_string() || time == item.end() || !time->is_string()) {
     return std::nullopt;
   }
   const std::optional<DateTime> when = DateTime::Parse(time->get<std::string>(), DateFormat::Sortable);
-  if (!when || *id <= NotificationFile::kNone) return std::nullopt;
+  if (!when) return std::nullopt;
   return NotificationFile::Entry{
       .id = id->get<int>(),
       .notification = {.title = title->get<std::string>(), .text = text->get<std::string>(), .time = *when}};
@@ -78,7 +84,11 @@ int NotificationFile::Send(const Notification& notification, const std::string& 
     Log::Warning("No notification channel \"{}\": \"{}\" is not scheduled", channelId, notification.title);
     return kNone;
   }
-  _pending.push_back({.id = ++_lastId, .notification = notification});
+  // After the largest id the count starts again at 1, past the ids still pending.
+  do {
+    _lastId = _lastId == std::numeric_limits<int>::max() ? kNone + 1 : _lastId + 1;
+  } while (std::ranges::any_of(_pending, [this](const Entry& entry) { return entry.id == _lastId; }));
+  _pending.push_back({.id = _lastId, .notification = notification});
   Save();
   return _lastId;
 }

@@ -74,9 +74,23 @@ TEST_F(NotificationFileTest, SchedulesNothingOnAChannelThatWasNeverRegistered) {
 }
 
 TEST_F(NotificationFileTest, SetsADamagedFileAsideAndStartsEmpty) {
-  for (const char* damaged : {"[{", "{}", R"([{"id": 1, "title": "a", "text": "b"}])",
-                              R"([{"id": 1, "title": "a", "text": "b", "time": "tomorrow"}])",
-                              R"([{"id": "1", "title": "a", "text": "b", "time": "2027-03-01 10:00:00"}])"}) {
+  for (const char* damaged :
+       {"[{", "{}", R"([{"id": 1, "title": "a", "text": "b"}])",
+        R"([{"id": 1, "title": "a", "text": "b", "time": "tomorrow"}])",
+        R"([{"id": "1", "title": "a", "text": "b", "time": "2027-03-01 10:00:00"}])",
+        // Ids that no int holds. They were cut to another id: -1, a second 1, or one that made the next run set the
+        // whole list aside. The last is as the fuzzer found it.
+        R"([{"id": 18446744073709551615, "title": "a", "text": "b", "time": "2027-03-01 10:00:00"}])",
+        R"([{"id": 4294967297, "title": "a", "text": "b", "time": "2027-03-01 10:00:00"}])",
+        R"([
+{
+    "id": 15555555555,
+    "title": "Plumo is -0`ungry",
+    "texd": 1,
+    "title": "Plumo ieventsngry",
+    "text": "Come back,",    "t": "Come back,",    "time": "2027-03-02 00:00:00"
+  }
+])"}) {
     SCOPED_TRACE(damaged);
     temp.Write(NotificationFile::kFileName, damaged);
     EXPECT_THAT(Open().Pending(), IsEmpty());
@@ -85,6 +99,17 @@ TEST_F(NotificationFileTest, SetsADamagedFileAsideAndStartsEmpty) {
     EXPECT_EQ(scheduler->Send(Named("hungry", At(1, 14)), "Plumo"), 1);
     EXPECT_EQ(File().size(), 1);
   }
+}
+
+TEST_F(NotificationFileTest, AfterTheLargestIdCountsAgainFromOnePastThePendingOnes) {
+  temp.Write(NotificationFile::kFileName, R"([
+      {"id": 1, "title": "a", "text": "b", "time": "2027-03-01 10:00:00"},
+      {"id": 2147483646, "title": "a", "text": "b", "time": "2027-03-01 10:00:00"}])");
+  NotificationFile& pending = Open();
+  EXPECT_EQ(pending.Send(Named("hungry", At(1, 14)), "Plumo"), 2147483647);
+  EXPECT_EQ(pending.Send(Named("sad", At(1, 15)), "Plumo"), 2);
+  EXPECT_EQ(Open().Pending().size(), 4);
+  EXPECT_FALSE(folder.Exists("notifications.json.damaged"));
 }
 
 TEST_F(NotificationFileTest, HandsOverEachDueOneOnceAndDropsItFromTheFile) {
