@@ -8,6 +8,7 @@ from mathutils import Matrix, Vector
 
 from kit import nodes, settings
 from kit.export import export_glb
+from kit.glb import pack_vertices
 from kit.materials import material, shader_node, texture
 from kit.maths import ease, xyz
 from kit.mesh import Mesh
@@ -116,10 +117,12 @@ class Room:
         light, position = bake.bake_light([fixed + self._casters, self._shadowless], lightmap_size, backs)
         bpy.data.objects.remove(backs)
         light = light + SHADOW_TINT
-        lightmap = texture("lightmap", (grade(light, position) if grade else light) / LIGHT_RANGE)
+        # Light changes too gently across a wall for JPEG's losses to show, and the map is most of a room's bytes.
+        lightmap = texture("lightmap", (grade(light, position) if grade else light) / LIGHT_RANGE, "JPEG")
         for look in {node.data.materials[0] for node in fixed}:
             _attach_lightmap(look, lightmap)
         export_glb(out / "Rooms" / f"{self.name}.glb")
+        pack_vertices(out / "Rooms" / f"{self.name}.glb")
         if settings.PREVIEW_FOLDER:
             preview.render_room(settings.PREVIEW_FOLDER, self.name, self.view, LIGHT_RANGE)
 
