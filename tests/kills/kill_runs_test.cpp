@@ -69,7 +69,8 @@ TEST(KillRunsTest, KillsAtRandomMomentsLeaveEveryFileWhole) {
   const test::TempFolder temp;
   KillOptions options = Options(temp, test::BuiltProgram("plumopal-drive"));
   options.runs = 20;
-  options.longestLife = 4;
+  options.longestLife = 2;
+  options.fromFirstSave = true;
   const KillFigures figures = RunKills(options);
 
   EXPECT_THAT(figures.faults, IsEmpty()) << Describe(figures);

@@ -213,10 +213,16 @@ struct Ending {
   std::string log;
 };
 
-/// Starts the driver with its commands from `input` and its log on a pipe, and kills it at `deadline` unless it has
-/// ended by then.
+struct Life {
+  /// Seconds; none for a run that is never killed.
+  std::optional<double> seconds;
+  bool fromFirstSave = false;
+};
+
+/// Starts the driver with its commands from `input` and its log on a pipe, and kills it once its life is over unless
+/// it has ended by then.
 Ending Play(const std::vector<std::string>& arguments, const fs::path& input, std::uint64_t fileSizeLimit,
-            Clock::time_point deadline) {
+            const Life& life) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -244,17 +250,26 @@ Ending Play(const std::vector<std::string>& arguments, const fs::path& input, st
   close(log[1]);
   if (child < 0) throw std::runtime_error("cannot start a run");
 
+  const auto lifeFromNow = [&life] {
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*life.seconds));
+  };
+  std::optional<Clock::time_point> deadline;
+  if (life.seconds && !life.fromFirstSave) deadline = lifeFromNow();
+
   Ending ending;
   char buffer[1 << 16];
   bool open = true;
   while (open) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    constexpr int kUntilItWrites = 100;
+    const auto left =
+        deadline ? std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count() : kUntilItWrites;
     if (left <= 0) break;
     pollfd reading{.fd = log[0], .events = POLLIN};
     if (poll(&reading, 1, static_cast<int>(left)) <= 0) continue;
     const ssize_t got = read(log[0], buffer, sizeof buffer);
     if (got > 0) ending.log.append(buffer, got);
     open = got > 0 || (got < 0 && errno == EINTR);
+    if (!deadline && life.seconds && ending.log.find("info: Saving ") != std::string::npos) deadline = lifeFromNow();
   }
   int status = 0;
   // Once the log is closed the program is ending anyway; only one still running at the deadline counts as killed.
@@ -296,11 +311,9 @@ KillFigures RunKills(const KillOptions& options) {
         options.fullDiskBytes == 0
             ? 0
             : std::uniform_int_distribution<std::uint64_t>(options.fullDiskBytes / 4, options.fullDiskBytes)(chance);
-    const auto deadline =
-        isLast ? Clock::time_point::max()
-               : Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(life));
-
-    const Ending ending = Play(arguments, isLast ? settle : commands, isLast ? 0 : limit, deadline);
+    const Ending ending =
+        Play(arguments, isLast ? settle : commands, isLast ? 0 : limit,
+             {.seconds = isLast ? std::nullopt : std::optional(life), .fromFirstSave = options.fromFirstSave});
     const SaveRecord record = ReadRecord(ending.log);
     Snapshot after = Look(folder);
     Checker(figures, run).Check(files, after, record);

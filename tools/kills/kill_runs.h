@@ -16,6 +16,9 @@ struct KillOptions {
   std::uint64_t seed = 1;
   /// Each run is killed after a wall-clock time drawn evenly up to this, in seconds.
   double longestLife = 3;
+  /// Whether that time is counted from the game's first save rather than from its start: on a slow machine, so that
+  /// the kills land in play and not while it loads.
+  bool fromFirstSave = false;
   /// The game time that each run's commands play for; a run that gets through them quits as a player would.
   double playSeconds = 3600;
   /// When not 0: a full disk. No file can grow beyond a size drawn for each run, between a quarter of this and this.

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
   program.add_option("--seed", options.seed, "Seeds the moments of the kills and the play")->capture_default_str();
   program.add_option("--longest-life", options.longestLife, "The latest kill, in seconds after the start")
       ->capture_default_str();
+  program.add_flag("--from-first-save", options.fromFirstSave,
+                   "Count the time before a kill from the game's first save rather than from its start");
   program.add_option("--play", options.playSeconds, "The game time that a run plays before it quits, in seconds")
       ->capture_default_str();
   program.add_option("--full-disk", options.fullDiskBytes,
