@@ -55,11 +55,11 @@ class DataFolder : public Folder {
   /// The bytes that can still be written.
   virtual std::uint64_t FreeSpace() const = 0;
 
-  /// Creates or replaces the file atomically.
-  [[nodiscard]] bool Replace(std::string_view path, std::string_view bytes, FileAccess access = FileAccess::Everyone) {
-    const std::unique_ptr<FileReplacement> file = BeginReplace(path, access);
-    return file->Write(bytes) && file->Commit();
-  }
+  /// Creates or replaces the file atomically, and logs the size and checksum of what it is about to give the name.
+  [[nodiscard]] bool Replace(std::string_view path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
 };
+
+/// A 64-bit FNV-1a hash: the checksum with which the log names each save.
+std::uint64_t Checksum(std::string_view bytes);
 
 }  // namespace plumopal::platform

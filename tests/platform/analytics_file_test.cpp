@@ -20,5 +20,23 @@ TEST(AnalyticsFileTest, AFullFileKeepsItsNewestWholeLines) {
   EXPECT_TRUE(text.ends_with("{\"n\":39}}\n"));
 }
 
+TEST(AnalyticsFileTest, AHalfWrittenLastLineIsCutBeforeTheNextReport) {
+  for (const std::string torn : {R"({"event":"feed"})"
+                                 "\n"
+                                 R"({"eve)",
+                                 R"({"eve)"}) {
+    SCOPED_TRACE(torn);
+    const TempFolder temp;
+    temp.Write("analytics-2.jsonl", torn);
+    platform::DiskFolder folder(temp.Path());
+    platform::AnalyticsFile service(folder, 2);
+    service.ReportEvent("wash", {});
+
+    const std::string kept = torn.substr(0, torn.rfind('\n') + 1);
+    EXPECT_EQ(temp.Read("analytics-2.jsonl"), kept + R"({"event":"wash","parameters":{}})"
+                                                     "\n");
+  }
+}
+
 }  // namespace
 }  // namespace plumopal::test

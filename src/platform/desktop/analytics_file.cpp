@@ -32,7 +32,14 @@ std::string LastLines(const std::string& text, std::size_t bytes) {
 }  // namespace
 
 AnalyticsFile::AnalyticsFile(DataFolder& folder, int number)
-    : _folder(folder), _path(fmt::format("analytics-{}.jsonl", number)) {}
+    : _folder(folder), _path(fmt::format("analytics-{}.jsonl", number)) {
+  // A kill in the middle of an append can leave half a line at the end, which the next report would run into.
+  const std::string text = _folder.Read(_path).value_or("");
+  if (!text.empty() && text.back() != '\n') {
+    const std::size_t whole = text.rfind('\n') + 1;  // 0 when not even the first line was finished
+    std::ignore = _folder.Replace(_path, text.substr(0, whole));
+  }
+}
 
 void AnalyticsFile::ReportEvent(std::string_view name, const AnalyticsValues& parameters) {
   Append(ToLine({{"event", name}, {"parameters", ToJson(parameters)}}));

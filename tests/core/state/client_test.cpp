@@ -72,8 +72,12 @@ TEST_F(ClientTest, APostsAnswerIsLoggedButNeverTheTokenNorThePushToken) {
   const std::string token = Client::GetOrGenerateGUID();
   server.Answer("/users/profile", {.status = 400, .body = "Who is " + token + " at device-7f3a?"});
   Client::SendProfileToServer(R"({"deviceToken": "device-7f3a"})");
-  RunUntil([this] { return !log.Lines().empty(); });
-  EXPECT_THAT(log.Lines(), testing::ElementsAre("Response: Who is  at ?"));
+  // Saving the new token is logged too, by its checksum.
+  RunUntil([this] {
+    return std::ranges::any_of(log.Lines(), [](const std::string& line) { return line.starts_with("Response"); });
+  });
+  EXPECT_THAT(log.Lines(), testing::Contains("Response: Who is  at ?"));
+  EXPECT_THAT(log.Lines(), testing::Each(testing::Not(testing::AnyOf(HasSubstr(token), HasSubstr("device-7f3a")))));
 }
 
 TEST_F(ClientTest, WithoutABackendItSaysSoOnceAndAsksNobody) {
