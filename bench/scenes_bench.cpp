@@ -166,10 +166,11 @@ void PrintRow(const char* scene, const BenchResult& result) {
   const double floorMs = result.floor.p50;
   const double p50 = result.frame.p50 / floorMs;
   const double p99 = result.frame.p99 / floorMs;
-  fmt::print("| {} | {} | {} | {:.2f} | {} | {} | {} |\n", scene, Marked(fmt::format("{:.1f}", p50), p50 > kMostFloors),
-             Marked(fmt::format("{:.1f}", p99), p99 > kMostFloors), floorMs,
+  fmt::print("| {} | {} | {} | {:.2f} | {:.1f} | {} | {} | {:.2f} | {} |\n", scene,
+             Marked(fmt::format("{:.1f}", p50), p50 > kMostFloors),
+             Marked(fmt::format("{:.1f}", p99), p99 > kMostFloors), floorMs, result.floor.p99 / floorMs,
              Marked(fmt::format("{}", result.drawCalls), result.drawCalls > kMostDrawCalls), result.triangles,
-             Marked(fmt::format("{:.2f}", result.logic.p99), result.logic.p99 > kMostLogicMs));
+             result.logic.p50, Marked(fmt::format("{:.2f}", result.logic.p99), result.logic.p99 > kMostLogicMs));
   std::fflush(stdout);
 }
 
@@ -192,8 +193,9 @@ int ScenesBench(int frames, const std::filesystem::path& pictures) {
       "at the 99th percentile; ! marks a figure over its budget.\n\n",
       frames, options.size.width, options.size.height, kSettleSeconds, kMostFloors, kMostDrawCalls, kMostLogicMs);
   fmt::print(
-      "| scene | frame p50 (floors) | frame p99 (floors) | floor ms | draw calls | triangles | logic p99 ms |\n");
-  fmt::print("|---|---|---|---|---|---|---|\n");
+      "| scene | frame p50 (floors) | frame p99 (floors) | floor p50 ms | floor p99 (floors) | draw calls | triangles "
+      "| logic p50 ms | logic p99 ms |\n");
+  fmt::print("|---|---|---|---|---|---|---|---|---|\n");
   std::fflush(stdout);
 
   int failures = 0;
@@ -209,7 +211,7 @@ int ScenesBench(int frames, const std::filesystem::path& pictures) {
       if (visit.leave) visit.leave(player);
     } catch (const std::exception& error) {
       ++failures;
-      fmt::print("| {} | not reached: {} | | | | | |\n", visit.name, error.what());
+      fmt::print("| {} | not reached: {} | | | | | | | |\n", visit.name, error.what());
       std::fflush(stdout);
     }
   }
