@@ -129,8 +129,8 @@ std::vector<Visit> Visits() {
       {"egg catching", minigame("eggCatching", SceneName::EGGS), {}},
       {"runner", minigame("runner", SceneName::RUNNER), {}},
       {"tennis", microgame(0), tapOut("closeButton")},
-      {"shooter", microgame(1), tapOut("closeButton")},
-      {"rock", microgame(2), tapOut("closeButton")},
+      {"guitar", microgame(1), tapOut("closeButton")},
+      {"shooter", microgame(2), tapOut("closeButton")},
       {"fortune wheel", [](Driver& player) { TapAndWait(player, "fortuneWheelBacket"); }, tapOut("closeButton")},
       {"daily task board",
        [](Driver& player) {
