@@ -13,11 +13,11 @@
 #include "engine/loop/engine.h"
 #include "core/model/load_util.h"
 #include "peak_memory.h"
+#include "scratch_folder.h"
 
 namespace plumopal::bench {
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kMegabyte = 1e6;
@@ -51,28 +51,6 @@ class GeneratedVideoServer {
   httplib::Server _server;
   int _port = 0;
   std::jthread _listener;
-};
-
-/// A data folder of its own, removed with what it holds.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string name = fs::temp_directory_path() / "plumopal-bench-XXXXXX";
-    if (!mkdtemp(name.data()))
-      throw std::runtime_error("cannot make a folder in " + fs::temp_directory_path().string());
-    _path = name;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(_path, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const fs::path& Path() const { return _path; }
-
- private:
-  fs::path _path;
 };
 
 double InMegabytes(std::uint64_t bytes) { return static_cast<double>(bytes) / kMegabyte; }

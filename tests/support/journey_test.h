@@ -1,29 +1,17 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include <gtest/gtest.h>
 
-#include "core/model/enums.h"
 #include "drive/driver.h"
+#include "drive/returning_player.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace plumopal::test {
 
-/// Someone who has confirmed the notice and finished the tutorial, and who left a moment ago.
-struct ReturningPlayer {
-  /// From 0 to 100. A need that is not listed is full.
-  std::map<ENeedType, float> needs;
-  bool isAsleep = false;
-  int level = 1;
-  int coins = 100;
-  int crystals = 10;
-  int tickets = 0;
-  /// Today as the clock has it at launch, so that the daily bonus does not open by itself.
-  bool isBonusClaimed = true;
-};
+using drive::ReturningPlayer;
 
 /// The whole game, played by pointer. Every run must end with nothing missing.
 class JourneyTest : public ::testing::Test {

@@ -44,7 +44,8 @@ BenchResult Bench(Driver& driver, int frames) {
   std::vector<double> whole;
   std::vector<double> floor;
   for (int frame = 0; frame < std::max(frames, 1); ++frame) {
-    logic.push_back(Milliseconds([&driver] { driver.RunFrame(); }));
+    driver.KeepToRealTime();
+    logic.push_back(Milliseconds([&driver] { driver.Step(); }));
     whole.push_back(logic.back() + Milliseconds(drawFrame));
     floor.push_back(Milliseconds(drawFloor));
   }

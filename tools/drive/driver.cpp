@@ -35,11 +35,14 @@ Driver::Driver(const platform::HeadlessOptions& options, std::uint64_t seed)
   RunFrame();
 }
 
-void Driver::RunFrame() {
-  if (Application::WantsToQuit()) throw DriverError("the game has quit");
+void Driver::KeepToRealTime() {
   if (_device.http.RequestsUnderWay() > 0 || AreWorkersBusy() || VideoPlayer::IsAnyUnderWay()) {
     std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
   }
+}
+
+void Driver::Step() {
+  if (Application::WantsToQuit()) throw DriverError("the game has quit");
   _device.clock.Advance(kFrameSeconds);
   _engine.RunFrame();
   _device.ads.Drain();

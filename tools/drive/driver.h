@@ -29,7 +29,14 @@ class Driver {
   Driver(const platform::HeadlessOptions& options, std::uint64_t seed);
 
   /// As fast as the processor allows, but in real time while a request, a worker task or a video is under way.
-  void RunFrame();
+  void RunFrame() {
+    KeepToRealTime();
+    Step();
+  }
+  /// The two halves of a frame: waiting out a frame of the wall clock while something runs in real time, and the
+  /// game's frame itself, which a benchmark times alone.
+  void KeepToRealTime();
+  void Step();
   void Wait(double seconds);
   /// Runs frames until the condition holds; fails with `what` after that many seconds.
   void WaitUntil(const std::function<bool()>& condition, std::string_view what, double seconds = 60);
