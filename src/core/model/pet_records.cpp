@@ -28,7 +28,9 @@ MFoodItem::MFoodItem(const Json& node)
       Energy(Int(node, "energy")) {}
 
 std::shared_ptr<const Sprite> MFoodItem::GetSprite() const {
-  return Resources::Load<Sprite>(RecordFields::StoreIcon(Id));
+  // A crop's food shares its plant's icon; every other food has its picture among the fridge's.
+  const auto icon = Resources::TryLoad<Sprite>(RecordFields::StoreIcon(Id));
+  return icon ? icon : Resources::Load<Sprite>(RecordFields::StoreIcon("food/" + Id));
 }
 
 MWardrobeItem::MWardrobeItem(const Json& node)

@@ -27,9 +27,16 @@ class BuiltInModelTest : public test::ModelTest {
   const ModelDocument& model = GameModel::Data();
 };
 
-TEST_F(BuiltInModelTest, ItLoadsWithoutComplaintAndEverythingHasItsText) {
-  for (const MFoodItem& food : model.FoodItems) LocalizationUtil::Tr(food.Id);
-  for (const MWardrobeItem& item : model.WardrobeItems) LocalizationUtil::Tr(item.Id);
+TEST_F(BuiltInModelTest, ItLoadsWithoutComplaintAndEverythingHasItsTextAndPicture) {
+  // The task boards show a food or an outfit by its record's own sprite.
+  for (const MFoodItem& food : model.FoodItems) {
+    LocalizationUtil::Tr(food.Id);
+    food.GetSprite();
+  }
+  for (const MWardrobeItem& item : model.WardrobeItems) {
+    LocalizationUtil::Tr(item.Id);
+    item.GetSprite();
+  }
   for (const MSeedItem& seed : model.Seeds) LocalizationUtil::Tr(seed.Id);
   for (const MCartoon& cartoon : model.Cartoons) LocalizationUtil::Tr(cartoon.Id);
   RunUntil([this] { return GameModel::Previews().Count() == std::ssize(model.Cartoons); });
