@@ -4,6 +4,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "engine/system/application.h"
 #include "engine/system/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -95,6 +96,12 @@ TEST_F(SettingsJourney, TheCupsOpenFromTheSettingsOnlyOnceTheTutorialIsOver) {
   player->Wait(1);
   EXPECT_FALSE(Menu().IsVisible());
   EXPECT_TRUE(IsShown("achievements")) << "the shelf's first cup";
+}
+
+TEST_F(SettingsJourney, TheSmallPrintGivesTheVersionAndNoNumberToAPlayerTheBackEndDoesNotKnow) {
+  LaunchAs();
+  OpenSettings();
+  EXPECT_EQ(InMenu("appVersion").Get<Text>()->Value(), " ver." + Application::Info().version);
 }
 
 TEST_F(SettingsJourney, TwoTapsOnASwitchSaveItTwiceAndLeaveItAsItWas) {

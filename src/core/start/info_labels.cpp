@@ -22,8 +22,9 @@ void UserIDOnSplash::OnCreate() {
 }
 
 void AppVersionInMenu::OnCreate() {
-  GameManager::Check(*this,
-                     [this] { Owner().Get<Text>()->SetValue(IdLabel() + " ver." + Application::Info().version); });
+  GameManager::Check(*this, [this] {
+    if (Text* label = Owner().Get<Text>()) label->SetValue(IdLabel() + " ver." + Application::Info().version);
+  });
 }
 
 void VersionCode::OnStart() {

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/system/application.h"
+#include "core/start/info_labels.h"
 #include "core/ui/localized_text.h"
 #include "meta/achievements/achievement_views_manager.h"
 #include "meta/settings/main_menu.h"
@@ -109,6 +110,10 @@ MainMenu& AddSettings(Object& hud, AchievementViewsManager& cups) {
 
   LayoutGroup& row = AddRow(panel, "buttons", At(Anchor::Bottom, {0, 46}, {840, kButtonHeight}), {.spacing = 12});
   Button& cupsButton = AddSignedPill(row, "achievementsBtn", 260, Hue::Amber, "Ui/Hud/cup", "myCups", 32);
+  // The small print that a parent reads out to support: the player's number and the version.
+  Text::Setup version = BodyText("", 18);
+  version.wraps = false;
+  AddText(panel, "appVersion", Along(Anchor::Bottom, 26, {60, 60, 0, 14}), version).Owner().Add<AppVersionInMenu>();
   return window.Add<MainMenu>({
       .close = AddCloseButton(panel),
       .switches = std::move(switches),
