@@ -255,6 +255,9 @@ void PlayerController::CheckSad(bool isSad) {
 }
 
 void PlayerController::OnTutorialStateChange(EMainTutorial state) {
+  _dCurrentAction.Dispose();
+  // The finished tutorial has nothing left to remind of.
+  if (state == EMainTutorial::DONE) return;
   _dCurrentAction = TimeController::SetTimerDisposable({.timeSpan = kReminderPeriod,
                                                         .isLooped = true,
                                                         .onStep = [this, state] { Remind(state); },
