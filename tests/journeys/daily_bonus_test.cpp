@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -215,6 +216,22 @@ TEST_F(DailyBonusJourney, ALadderOfAnyLengthFillsTheRowFromItsFirstRungAndNoLadd
     EXPECT_EQ(Balance(ECurrency::NORMAL), 2 * (each.next + 1));
     EXPECT_THAT(Claims(), SizeIs(each.next + 1));
   }
+}
+
+TEST_F(DailyBonusJourney, ARungTooLargeToDoubleFromTheBackEndPaysAsMuchAsAWalletHolds) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  nlohmann::json model = nlohmann::json::parse(ModelWithRungs(1));
+  model["bonuses"][0]["count"] = kLargest - 1;
+  LoopbackServer server;
+  server.Answer("/settings", {.body = model.dump()});
+  options.backend = server.Url();
+  LaunchAs({.coins = 0, .isBonusClaimed = false});
+  player->Wait(kUntilOpen);
+  ASSERT_TRUE(IsOpen());
+  EXPECT_EQ(Offered(), std::to_string(kLargest));
+  player->Tap("claimButton");
+  player->Wait(1);
+  EXPECT_EQ(Balance(ECurrency::NORMAL), kLargest);
 }
 
 }  // namespace

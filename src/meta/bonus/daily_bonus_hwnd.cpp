@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/model/game_model.h"
 #include "core/state/profile.h"
+#include "core/util/saturate.h"
 #include "meta/bonus/daily_bonus_ladder.h"
 #include "meta/bonus/daily_bonus_view.h"
 #include "meta/tutorial/main_tutorial.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kShow = "Show";
 constexpr std::string_view kClose = "Close";
 
 /// The window pays twice what a rung says.
-MCurrencyPrice PriceOf(const MDailyBonus& rung) { return {rung.currency, 2 * rung.reward}; }
+MCurrencyPrice PriceOf(const MDailyBonus& rung) { return {rung.currency, SaturatingAdd(rung.reward, rung.reward)}; }
 
 const std::vector<MDailyBonus>& Rungs() { return GameModel::Data().DailyBonuses; }
 
