@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "meta/tutorial/main_tutorial.h"
 #include "support/child_process.h"
 
 namespace plumopal::test {
 namespace {
 
 /// Runs the real `plumopal-drive` on a new data folder and gives its replies.
-std::vector<nlohmann::json> Drive(const std::string& commands, const std::string& seed = "7") {
+std::vector<nlohmann::json> Drive(const std::string& commands, const std::string& seed = "7",
+                                  const std::vector<std::string>& options = {}) {
   const TempFolder data;
-  ChildProcess program({BuiltProgram("plumopal-drive"), "--data-dir", data.Path(), "--size", "480x270", "--seed", seed},
-                       commands);
+  std::vector<std::string> arguments{
+      BuiltProgram("plumopal-drive"), "--data-dir", data.Path(), "--size", "480x270", "--seed", seed};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  ChildProcess program(arguments, commands);
   EXPECT_EQ(program.Wait(), 0) << program.Errors();
   std::vector<nlohmann::json> replies;
   std::istringstream lines(program.Output());
@@ -48,6 +52,15 @@ TEST(DriverProgram, ABadCommandIsAnsweredAndTheRunGoesOn) {
     EXPECT_TRUE(replies[i].contains("error")) << bad[i];
   }
   EXPECT_EQ(replies[bad.size()]["missing"], nlohmann::json::array());
+}
+
+TEST(DriverProgram, AReturningPlayerStartsAtTheirLevelPastTheTutorial) {
+  const nlohmann::json state = Drive("wait 5\nstate\n", "7", {"--returning-player", "20"}).back();
+
+  EXPECT_EQ(state["level"], 20);
+  EXPECT_EQ(state["coins"], 3000);
+  EXPECT_EQ(state["tutorial"], static_cast<int>(EMainTutorial::DONE));
+  EXPECT_EQ(state["missing"], nlohmann::json::array());
 }
 
 }  // namespace

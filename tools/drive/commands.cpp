@@ -62,7 +62,9 @@ void Targets(Call& call) {
 
 void Monkey(Call& call) {
   call.driver.TakeVisitedScenes();
-  PlayAtRandom(call.driver, call.Number(0));
+  const RandomPlay play = PlayAtRandom(call.driver, call.Number(0));
+  call.reply["played"] = play.played;
+  call.reply["away"] = play.away;
   call.reply["scenes"] = call.driver.TakeVisitedScenes();
 }
 

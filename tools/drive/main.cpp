@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
+#include "drive/returning_player.h"
 
 namespace plumopal::drive {
 namespace {
@@ -21,6 +22,7 @@ void Drive(const platform::HeadlessOptions& options, std::uint64_t seed) {
 int Main(int argc, char** argv) {
   platform::HeadlessOptions headless;
   std::uint64_t seed = 1;
+  int returningLevel = 0;
   const auto takeNow = [&headless](const std::string& text) {
     const std::optional<DateTime> now = DateTime::Parse(text, DateFormat::Sortable);
     if (!now) throw CLI::ValidationError("--now", "expected a time like \"2027-03-01 10:00:00\"");
@@ -36,6 +38,12 @@ int Main(int argc, char** argv) {
           "--push-token", [&headless](const std::string& token) { headless.pushToken = token; },
           "The push service's registration token, in place of the deployment's")
       ->type_name("TEXT");
+  program
+      .add_option("--returning-player", returningLevel,
+                  "Start as a player of that level who has finished the tutorial, writing such saves into the data "
+                  "folder over what it holds")
+      ->type_name("LEVEL")
+      ->check(CLI::Range(1, 1000));
   program.add_flag("--yt-dlp", headless.ytDlp, "Ask the video site through the installed yt-dlp, as the game does");
   return RunProgram(program, argc, argv, [&](const Options& options) {
     headless.dataFolder = options.dataFolder;
@@ -44,6 +52,7 @@ int Main(int argc, char** argv) {
     headless.size = options.size;
     headless.launchLink = options.launchLink;
     headless.development = options.development;
+    if (returningLevel > 0) WriteSaves(AdvancedPlayer(returningLevel, seed), headless);
     Drive(headless, seed);
   });
 }

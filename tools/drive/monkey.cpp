@@ -20,18 +20,22 @@ std::string SomePlace(Random& chance, float targetShare) {
   return fmt::format("{},{}", point.x, point.y);
 }
 
-void TakeATrip(Driver& driver) {
+/// Returns the seconds away.
+double TakeATrip(Driver& driver) {
   // From a second to more than a day, short trips being as likely as long ones.
   const double seconds = std::pow(10.0, driver.Chance().Range(0.0f, 5.0f));
   driver.Background();
   driver.Foreground(seconds);
+  return seconds;
 }
 
 }  // namespace
 
-void PlayAtRandom(Driver& driver, double seconds) {
+RandomPlay PlayAtRandom(Driver& driver, double seconds) {
   Random& chance = driver.Chance();
-  const double end = Time::Now(Time::Base::Real) + seconds;
+  RandomPlay play;
+  const double start = Time::Now(Time::Base::Real);
+  const double end = start + seconds;
   driver.Foreground();
   while (!Time::HasReached(end, Time::Base::Real)) {
     const int roll = chance.Range(0, 100);
@@ -44,10 +48,12 @@ void PlayAtRandom(Driver& driver, double seconds) {
     } else if (roll < 98) {
       driver.Wait(chance.Range(0.5f, 4.0f));
     } else {
-      TakeATrip(driver);
+      play.away += TakeATrip(driver);
     }
     driver.Wait(chance.Range(0.0f, 0.4f));
   }
+  play.played = Time::Now(Time::Base::Real) - start;
+  return play;
 }
 
 }  // namespace plumopal::drive

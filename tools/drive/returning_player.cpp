@@ -1,7 +1,9 @@
 #include "drive/returning_player.h"
 
+#include <algorithm>
 #include <fstream>
 
+#include "engine/base/random.h"
 #include "engine/loop/engine.h"
 #include "engine/system/prefs.h"
 #include "core/constants/string_constants.h"
@@ -13,6 +15,18 @@
 #include "drive/driver.h"
 
 namespace plumopal::drive {
+
+ReturningPlayer AdvancedPlayer(int level, std::uint64_t seed) {
+  Random chance(seed);
+  ReturningPlayer player{.isAsleep = chance.Value() < 0.2f,
+                         .level = std::max(level, 1),
+                         .coins = 150 * level,
+                         .crystals = 5 * level,
+                         .tickets = level / 3};
+  using enum ENeedType;
+  for (const ENeedType need : {TOILET, HUNGRY, TIREDNESS, JOY, WASH, TEETH}) player.needs[need] = chance.Range(0, 101);
+  return player;
+}
 
 void WriteSaves(const ReturningPlayer& saved, const platform::HeadlessOptions& options) {
   platform::HeadlessPlatform device(options);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "platform/headless/headless_platform.h"
@@ -19,6 +20,10 @@ struct ReturningPlayer {
   /// Today as the clock has it at launch, so that the daily bonus does not open by itself.
   bool isBonusClaimed = true;
 };
+
+/// Someone some way into the game: at `level`, with what a player of that level has saved up to spend, each need
+/// drawn from `seed` between empty and full, and now and then asleep.
+ReturningPlayer AdvancedPlayer(int level, std::uint64_t seed);
 
 /// Writes that player's saves into the data folder of `options`, for a run that starts at `options.start`.
 /// No run may be under way.

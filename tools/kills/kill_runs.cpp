@@ -1,7 +1,5 @@
 #include "kill_runs.h"
 
-#include <chrono>
-#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -10,21 +8,16 @@
 #include <regex>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/folder.h"
+#include "child_run.h"
 
 namespace plumopal::kills {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 /// Each run starts a day after the one before, so that needs, daily bonuses and crops move on between runs.
 constexpr std::time_t kFirstStart = 1'803'895'200;  // 2027-03-01 10:00:00
@@ -206,88 +199,6 @@ std::string Commands(double playSeconds) {
   return commands + "quit\n";
 }
 
-struct Ending {
-  bool killed = false;
-  /// Of a run that quit: its exit status, or the negative of the signal that ended it.
-  int status = 0;
-  std::string log;
-};
-
-struct Life {
-  /// Seconds; none for a run that is never killed.
-  std::optional<double> seconds;
-  bool fromFirstSave = false;
-};
-
-/// Starts the driver with its commands from `input` and its log on a pipe, and kills it once its life is over unless
-/// it has ended by then.
-Ending Play(const std::vector<std::string>& arguments, const fs::path& input, std::uint64_t fileSizeLimit,
-            const Life& life) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  const int commands = open(input.c_str(), O_RDONLY | O_CLOEXEC);
-  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  int log[2];
-  if (commands < 0 || nowhere < 0 || pipe2(log, O_CLOEXEC) != 0) throw std::runtime_error("cannot start a run");
-
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(commands, STDIN_FILENO);
-    dup2(nowhere, STDOUT_FILENO);
-    dup2(log[1], STDERR_FILENO);
-    if (fileSizeLimit > 0) {
-      // A write that would pass the limit then fails as on a full disk, rather than ending the program.
-      signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{fileSizeLimit, RLIM_INFINITY};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(commands);
-  close(nowhere);
-  close(log[1]);
-  if (child < 0) throw std::runtime_error("cannot start a run");
-
-  const auto lifeFromNow = [&life] {
-    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*life.seconds));
-  };
-  std::optional<Clock::time_point> deadline;
-  if (life.seconds && !life.fromFirstSave) deadline = lifeFromNow();
-
-  Ending ending;
-  char buffer[1 << 16];
-  bool open = true;
-  while (open) {
-    constexpr int kUntilItWrites = 100;
-    const auto left =
-        deadline ? std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count() : kUntilItWrites;
-    if (left <= 0) break;
-    pollfd reading{.fd = log[0], .events = POLLIN};
-    if (poll(&reading, 1, static_cast<int>(left)) <= 0) continue;
-    const ssize_t got = read(log[0], buffer, sizeof buffer);
-    if (got > 0) ending.log.append(buffer, got);
-    open = got > 0 || (got < 0 && errno == EINTR);
-    if (!deadline && life.seconds && ending.log.find("info: Saving ") != std::string::npos) deadline = lifeFromNow();
-  }
-  int status = 0;
-  // Once the log is closed the program is ending anyway; only one still running at the deadline counts as killed.
-  if (open && waitpid(child, &status, WNOHANG) == 0) {
-    kill(child, SIGKILL);
-    ending.killed = true;
-  }
-  for (ssize_t got; (got = read(log[0], buffer, sizeof buffer)) != 0;) {
-    if (got > 0) ending.log.append(buffer, got);
-    if (got < 0 && errno != EINTR) break;
-  }
-  close(log[0]);
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!ending.killed) ending.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-  return ending;
-}
-
 }  // namespace
 
 KillFigures RunKills(const KillOptions& options) {
@@ -311,9 +222,10 @@ KillFigures RunKills(const KillOptions& options) {
         options.fullDiskBytes == 0
             ? 0
             : std::uniform_int_distribution<std::uint64_t>(options.fullDiskBytes / 4, options.fullDiskBytes)(chance);
-    const Ending ending =
-        Play(arguments, isLast ? settle : commands, isLast ? 0 : limit,
-             {.seconds = isLast ? std::nullopt : std::optional(life), .fromFirstSave = options.fromFirstSave});
+    const Ending ending = RunChild(arguments, isLast ? settle : commands,
+                                   {.fileSizeLimit = isLast ? 0 : limit,
+                                    .life = isLast ? std::nullopt : std::optional(life),
+                                    .fromFirstSave = options.fromFirstSave});
     const SaveRecord record = ReadRecord(ending.log);
     Snapshot after = Look(folder);
     Checker(figures, run).Check(files, after, record);
