@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +20,7 @@
 #include "drive/returning_player.h"
 #include "drive/targets.h"
 #include "scratch_folder.h"
+#include "system_load.h"
 
 namespace plumopal::bench {
 namespace {
@@ -149,14 +149,6 @@ std::vector<Visit> Visits() {
        },
        {}},
   };
-}
-
-std::string LoadAverage() {
-  std::string one;
-  std::string five;
-  std::string fifteen;
-  std::ifstream("/proc/loadavg") >> one >> five >> fifteen;
-  return fmt::format("{} {} {}", one, five, fifteen);
 }
 
 /// A figure, with a mark when it is over its budget.

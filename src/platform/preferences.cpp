@@ -74,14 +74,14 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value ? *value : std::string(fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetInt(std::string_view key, int value, Urgency urgency) { Set(key, value, urgency); }
 void Preferences::SetFloat(std::string_view key, float value) { Set(key, FiniteFloat(value)); }
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-void Preferences::Set(std::string_view key, Value value) {
+void Preferences::Set(std::string_view key, Value value, Urgency urgency) {
   if (const auto found = _values.find(key); found != _values.end() && found->second == value) return;
   _values.insert_or_assign(std::string(key), std::move(value));
-  _changed = true;
+  (urgency == Urgency::AtOnce ? _changed : _waiting) = true;
 }
 
 void Preferences::DeleteKey(std::string_view key) { _changed |= _values.erase(std::string(key)) > 0; }
@@ -91,15 +91,19 @@ void Preferences::DeleteAll() {
   _values.clear();
 }
 
+bool Preferences::FlushUrgent() { return !_changed || Flush(); }
+
 bool Preferences::Flush() {
-  if (!_changed) return true;
+  if (!_changed && !_waiting) return true;
   auto document = nlohmann::json::object();
   for (const auto& [key, value] : _values) {
     document[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
   }
   const std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-  _changed = !_folder.Replace(kFileName, text, FileAccess::OwnerOnly);
-  return !_changed;
+  if (!_folder.Replace(kFileName, text, FileAccess::OwnerOnly)) return false;
+  _changed = false;
+  _waiting = false;
+  return true;
 }
 
 }  // namespace plumopal::platform

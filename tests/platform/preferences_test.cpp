@@ -86,5 +86,20 @@ TEST_F(PreferencesTest, OnlyChangesAreWrittenAndAFailedWriteIsTriedAgain) {
   EXPECT_EQ(Preferences(folder).GetInt("a"), 2);
 }
 
+TEST_F(PreferencesTest, AChangeThatCanWaitGoesWithTheNextUrgentChangeOrFullFlush) {
+  Preferences preferences(folder);
+  preferences.SetInt("best", 5, Urgency::CanWait);
+  EXPECT_TRUE(preferences.FlushUrgent());
+  EXPECT_FALSE(Preferences(folder).HasKey("best"));
+
+  preferences.SetInt("coins", 1);
+  EXPECT_TRUE(preferences.FlushUrgent());
+  EXPECT_EQ(Preferences(folder).GetInt("best"), 5);
+
+  preferences.SetInt("best", 6, Urgency::CanWait);
+  EXPECT_TRUE(preferences.Flush());
+  EXPECT_EQ(Preferences(folder).GetInt("best"), 6);
+}
+
 }  // namespace
 }  // namespace plumopal::platform

@@ -1,8 +1,11 @@
 #include "engine/scene/scenes.h"
 
+#include <chrono>
 #include <deque>
 #include <map>
+#include <optional>
 
+#include "platform/log.h"
 #include "engine/base/missing.h"
 #include "engine/base/run_local.h"
 #include "engine/scene/world.h"
@@ -15,6 +18,9 @@ struct Request {
   bool preloads = false;
   std::size_t preloadsMade = 0;
   std::shared_ptr<SceneLoad> load = std::make_shared<SceneLoad>();
+  /// From the first frame that worked on it: what the log tells of the load's cost.
+  std::optional<std::chrono::steady_clock::time_point> started;
+  int frames = 0;
 };
 
 struct State {
@@ -58,10 +64,15 @@ const Event<std::string>& Loaded() { return state->loaded; }
 void Advance() {
   if (state->requests.empty()) return;
   Request& request = state->requests.front();
+  if (!request.started) request.started = std::chrono::steady_clock::now();
+  ++request.frames;
   if (IsDefined(request.name)) {
     const SceneDefinition& scene = state->definitions[request.name];
     if (MakeNextPreload(request, scene)) return;
     World::Current().ReplaceScene(scene.name, scene.build);
+    // The wall clock's time, not the game's: how long the player looks at a covered screen on this device.
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - *request.started;
+    Log::Info("Scene {} loaded in {:.0f} ms over {} frames", scene.name, took.count(), request.frames);
     state->loaded.Raise(scene.name);
   } else {
     Missing::Report("scene", request.name);

@@ -18,7 +18,7 @@ platform::Preferences& Prefs() { return Application::Platform().preferences; }
 
 void SavePrefsAfterFrame() {
   const double now = Application::Platform().clock.Seconds();
-  if (now >= *nextAttempt && !Prefs().Flush()) *nextAttempt = now + kRetrySeconds;
+  if (now >= *nextAttempt && !Prefs().FlushUrgent()) *nextAttempt = now + kRetrySeconds;
 }
 
 }  // namespace plumopal

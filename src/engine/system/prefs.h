@@ -4,7 +4,8 @@
 
 namespace plumopal {
 
-/// The preferences store. The engine saves its changes after the frame that made them, and at once on pause and quit.
+/// The preferences store. The engine saves its urgent changes after the frame that made them, and all of them at once
+/// on pause and quit.
 platform::Preferences& Prefs();
 
 /// The main loop's side: once a frame.

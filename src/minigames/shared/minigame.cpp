@@ -39,7 +39,12 @@ void Minigame::OnCreate() {
   AnalyticsManager::StartMinigame(_rules.type);
 }
 
-void Minigame::OnDestroy() { Time::SetScale(1); }
+void Minigame::OnDestroy() {
+  Time::SetScale(1);
+  SaveBestScore();
+}
+
+void Minigame::SaveBestScore() { Prefs().Flush(); }
 
 void Minigame::ConnectButtons() {
   _screens.miniGameUi->onPauseButtonClick.Subscribe(*this, [this] { Pause(); });
@@ -74,6 +79,7 @@ void Minigame::Run() {
 }
 
 void Minigame::Restart() {
+  SaveBestScore();
   _score.Set(0);
   _coins.Set(0);
   _health.Set(_rules.startHealth);
@@ -92,6 +98,7 @@ void Minigame::UnPause() {
 }
 
 void Minigame::ShowGameOverAdsWindow() {
+  SaveBestScore();
   _gameState = EGameState::GAME_OVER;
   SetFrozen(true);
   if (AdNetworkAdapter::IsRewrReady()) {
@@ -138,7 +145,9 @@ void Minigame::AddCoins(int count) const {
 
 int Minigame::CheckHiScore() const {
   const int best = std::max(Prefs().GetInt(_rules.highScoreKey, Score()), Score());
-  Prefs().SetInt(_rules.highScoreKey, best);
+  // A record run raises the best with every point: the file is written when the round ends, not at each point, as
+  // a write waits for the disk on the game's thread.
+  Prefs().SetInt(_rules.highScoreKey, best, platform::Urgency::CanWait);
   return best;
 }
 

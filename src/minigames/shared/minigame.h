@@ -80,6 +80,8 @@ class Minigame : public Component {
   void ConnectNumbers();
   void AddCoins(int count) const;
   int CheckHiScore() const;
+  /// At the end of a round: puts the best score on the disk.
+  static void SaveBestScore();
 
   const Rules _rules;
   bool _isUiHidden = false;
