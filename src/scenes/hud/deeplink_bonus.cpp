@@ -57,7 +57,8 @@ DeeplinkBonusWindow& AddDeeplinkBonusWindow(Object& hud) {
   Object& window = AddPanel(hud, "DeeplinkBonusWindow").Owner();
   const auto [canvas, panel] = AddWindowFrame(window, {820, 560}, SortOrder::kMessages);
   Element::Of(panel.Owner()).SetOffset({0, -20});
-  AddImage(canvas, "flags", At(Anchor::Top, {0, 4}), Icon("Ui/bunting"));
+  // The flags hang behind the window, just over the shade, so that they never cover its title.
+  AddImage(canvas, "flags", At(Anchor::Top, {0, 4}), Icon("Ui/bunting")).Owner().SetSiblingIndex(1);
   // The wallet the gifts go to stays in sight, in front of the bunting.
   AddWallet(canvas);
   constexpr Vec2 kStage{40, 70};

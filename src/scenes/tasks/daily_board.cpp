@@ -125,8 +125,7 @@ void BuildDailyBoard(Object& scene) {
   Canvas& canvas = AddCanvas(scene, "Canvas", kBoardOrder);
   AddBackdrop(canvas, "backdrop", "board");
   AddTitle(canvas, "dailyTasksTitle");
-  LayoutGroup& cells =
-      AddRow(canvas, "contentParent", OnBoard({0, 66}, {3 * kCell.x + 48, kCell.y}), {.spacing = 24});
+  LayoutGroup& cells = AddRow(canvas, "contentParent", OnBoard({0, 66}, {3 * kCell.x + 48, kCell.y}), {.spacing = 24});
 
   // The shelf of cups, and the bar that counts the rewards taken towards the chest.
   Element& progress = AddPanel(canvas, "progress", OnBoard({0, -192}, {880, 160}));

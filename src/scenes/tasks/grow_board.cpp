@@ -47,8 +47,7 @@ void BuildGrowBoard(Object& scene) {
   Canvas& canvas = AddCanvas(scene, "Canvas", kBoardOrder);
   AddBackdrop(canvas, "garden_backdrop", "garden_board");
   AddTitle(canvas, "growTasksTitle");
-  LayoutGroup& cells =
-      AddRow(canvas, "contentParent", OnBoard({0, 50}, {3 * kCell.x + 60, kCell.y}), {.spacing = 30});
+  LayoutGroup& cells = AddRow(canvas, "contentParent", OnBoard({0, 50}, {3 * kCell.x + 60, kCell.y}), {.spacing = 30});
 
   // The one reward of the whole board, with the way to take it.
   Image& prize = AddImage(canvas, "prize", OnBoard({0, 14 + 90 - kDesignSize.y / 2}, {560, 180}), PanelLook());
