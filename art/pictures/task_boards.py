@@ -104,7 +104,16 @@ WOOD = gradient("frameWood", "#F2B57E", "#D98E55", "#B86E3E")
 
 def backdrop():
     return (WOOD + wallpaper() + wainscot() + f'<g transform="translate(0 -232) scale(.72)">{bunting(21, 1640)}</g>'
-            + heart_picture(-470, -80) + shelf(450, -40) + plant(-470, 250) + plant(470, 260) + vignette())
+            + heart_picture(-470, -80) + shelf(450, -40) + plant(-470, 250) + plant(470, 260) + narrow_dressing()
+            + vignette())
+
+
+def narrow_dressing():
+    """What hangs in the strips beside the board that only a screen nearer square shows; a wider one has the board
+    over them."""
+    return (f'<g transform="translate(-316 -60) scale(.7)">{heart_picture(0, 0)}</g>'
+            f'<g transform="translate(318 176) scale(.55)">{plant(0, 0)}</g>'
+            + "".join(sparkle(x, y, .9, 'fill="#FFF" stroke="none" opacity=".85"') for x, y in ((-310, 60), (312, -120))))
 
 
 def board():
