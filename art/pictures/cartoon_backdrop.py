@@ -47,8 +47,17 @@ def skirting():
             + f'<rect x="{-HALF_WIDTH - 10}" y="{FLOOR}" width="{CANVAS[0] + 20}" height="6" fill="#FFF" opacity=".3" stroke="none"/>')
 
 
-def curtain():
-    """The left curtain, tied back: plum velvet whose folds gather at the tie."""
+def curtain(edge=-660, squeeze=1.0):
+    """The left curtain, tied back: plum velvet whose folds gather at the tie. Its outer side lies at `edge`, and
+    `squeeze` narrows the drape, though not its tassel, for a narrow screen."""
+    drape = drape_shapes()
+    tie_x, tie_y = TIE
+    tie_x = edge + (tie_x + 660) * squeeze
+    return (f'<g transform="translate({edge} 0) scale({squeeze} 1) translate(660 0)">{drape}</g>'
+            + tassel(tie_x, tie_y, edge))
+
+
+def drape_shapes():
     tie_x, tie_y = TIE
     outline = (f"M-660-300H-350C-352-60-368 10 {tie_x} {tie_y}"
                f"C{tie_x + 40} 120 {tie_x + 66} 220 {tie_x + 80} 300H-660Z")
@@ -65,11 +74,11 @@ def curtain():
             + f'<g clip-path="url(#drape)" stroke-linecap="round">{"".join(folds)}</g>'
             + f'<path d="{outline}" fill="none" stroke-width="4.5"/>'
             + f'<path d="M-358-220C-360-60-372 0-{-tie_x - 12} {tie_y - 8}" fill="none" stroke="#D9A8F5" '
-            'stroke-width="4" stroke-opacity=".7"/>' + tassel(tie_x, tie_y))
+            'stroke-width="4" stroke-opacity=".7"/>')
 
 
-def tassel(x, y):
-    rope = f"M-660 {y - 6}Q{(x - 660) / 2} {y + 10} {x + 8} {y + 2}"
+def tassel(x, y, edge=-660):
+    rope = f"M{edge} {y - 6}Q{(x + edge) / 2} {y + 10} {x + 8} {y + 2}"
     fringe = "".join(f'<path d="M{x + dx} {y + 58}v16" stroke="#FFAE26" stroke-width="3"/>' for dx in (-9, -3, 3, 9))
     return (f'<path d="{rope}" fill="none" stroke-width="17"/><path d="{rope}" fill="none" stroke="#FFD05C" stroke-width="10"/>'
             f'<path d="{rope}" fill="none" stroke="#FFF0B0" stroke-width="3" stroke-dasharray="6 10"/>'
@@ -144,10 +153,11 @@ def cushion(x, y, hue, turn, size=1.0):
             '<path d="M-30-34Q-10-42 12-40" fill="none" stroke="#FFF" stroke-width="4" opacity=".7"/></g>')
 
 
-def corners():
-    left = cushion(-350, FLOOR + 40, "sky", -8, .8) + popcorn(-465, FLOOR + 44)
-    right = (cushion(545, FLOOR + 42, "teal", 6, 1.1) + cushion(440, FLOOR + 46, "pink", -10, 1.0)
-             + cushion(355, FLOOR + 48, "gold", 12, .75))
+def corners(shift=0):
+    """The popcorn and the cushions, `shift` nearer the middle than on the widest screen."""
+    left = cushion(-350 + shift, FLOOR + 40, "sky", -8, .8) + popcorn(-465 + shift, FLOOR + 44)
+    right = (cushion(545 - shift, FLOOR + 42, "teal", 6, 1.1) + cushion(440 - shift, FLOOR + 46, "pink", -10, 1.0)
+             + cushion(355 - shift, FLOOR + 48, "gold", 12, .75))
     return left + right
 
 
@@ -156,23 +166,31 @@ def twinkles():
     return "".join(sparkle(x, y, s, 'fill="#FFF" stroke="none" opacity=".8"') for x, y, s in spots)
 
 
-def vignette():
+def vignette(width):
     shade = radial("vignette", (.55, "#8E5A3C", 0), (1, "#6B2E55", .28))
-    return shade + box(CANVAS[0], CANVAS[1], 0, 'fill="url(#vignette)" stroke="none"')
+    return shade + box(width, CANVAS[1], 0, 'fill="url(#vignette)" stroke="none"')
 
 
-def backdrop():
-    curtains = curtain()
+def backdrop(width=CANVAS[0], squeeze=1.0):
+    """The room `width` units across; the curtains keep to its sides and the corners' things follow them in."""
+    edge = -width / 2 - 20
+    curtains = curtain(edge, squeeze)
     return (wall() + twinkles() + skirting() + curtains
             + f'<g transform="scale(-1 1)">{curtains.replace("drape", "drapeRight")}</g>'
-            + corners() + vignette() + valance() + fairy_lights())
+            + corners(660 + edge) + vignette(width) + valance() + fairy_lights())
+
+
+# The wide room is for screens from 3:2 to 19.5:9; the narrow one, whose curtains are drawn in to its sides, for
+# those nearer square, which would crop the wide one's curtains away.
+PICTURES = (("backdrop", CANVAS[0], 1.0), ("backdrop_narrow", 790, 0.62))
 
 
 def build(out: Path):
-    with tempfile.TemporaryDirectory() as folder:
-        write_sprite(Path(folder), "backdrop", CANVAS, backdrop(), shadow=False)
-        with Image.open(Path(folder) / "backdrop.png") as picture:
-            picture = picture.convert("RGB")
-    path = out / "Ui/Cartoons/backdrop.jpg"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    picture.save(path, quality=JPEG_QUALITY, optimize=True, progressive=True)
+    for name, width, squeeze in PICTURES:
+        with tempfile.TemporaryDirectory() as folder:
+            write_sprite(Path(folder), name, (width, CANVAS[1]), backdrop(width, squeeze), shadow=False)
+            with Image.open(Path(folder) / f"{name}.png") as picture:
+                picture = picture.convert("RGB")
+        path = out / f"Ui/Cartoons/{name}.jpg"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        picture.save(path, quality=JPEG_QUALITY, optimize=True, progressive=True)

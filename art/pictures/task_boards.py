@@ -1,7 +1,8 @@
 """The backdrops of the two task boards: a cork board on the house's wall, and a wooden one by the garden fence.
 
-The screens crop them to fill any aspect from 4:3 to 19.5:9, so each board keeps within the central 1440 x 1080 px
-(720 x 540 units) and only the room around it reaches the sides.
+Each is two pictures: the room or the garden, which the screens crop to fill any aspect from 4:3 to 19.5:9, and the
+board itself, which keeps one size on every screen so that the cards on it always fit it. A narrow screen shows more of
+the scenery above and below the board, so that band is dressed too.
 """
 from pathlib import Path
 
@@ -11,6 +12,7 @@ from kit.svg import STAR, box, gradient, radial, sparkle, write_sprite
 from pictures.frames import bunting
 
 CANVAS = (1170, 540)
+BOARD_CANVAS = (800, 540)
 HALF_WIDTH, HALF_HEIGHT = CANVAS[0] / 2, CANVAS[1] / 2
 BOARD = (660, 400, -12)  # the cork board's face: width, height and where its centre lies
 GARDEN_BOARD = (660, 350, -40)
@@ -102,19 +104,39 @@ WOOD = gradient("frameWood", "#F2B57E", "#D98E55", "#B86E3E")
 
 def backdrop():
     return (WOOD + wallpaper() + wainscot() + f'<g transform="translate(0 -232) scale(.72)">{bunting(21, 1640)}</g>'
-            + heart_picture(-470, -80) + shelf(450, -40) + plant(-470, 250) + plant(470, 260) + cork_board()
+            + heart_picture(-470, -80) + shelf(450, -40) + plant(-470, 250) + plant(470, 260) + narrow_dressing()
             + vignette())
 
 
+def narrow_dressing():
+    """What hangs in the strips beside the board that only a screen nearer square shows; a wider one has the board
+    over them."""
+    return (f'<g transform="translate(-316 -60) scale(.7)">{heart_picture(0, 0)}</g>'
+            f'<g transform="translate(318 176) scale(.55)">{plant(0, 0)}</g>'
+            + "".join(sparkle(x, y, .9, 'fill="#FFF" stroke="none" opacity=".85"') for x, y in ((-310, 60), (312, -120))))
+
+
+def board():
+    return WOOD + cork_board()
+
+
+def bird(x, y, s):
+    return (f'<path d="M-14 0Q-7-9 0 0Q7-9 14 0" transform="translate({x} {y}) scale({s})" fill="none" '
+            'stroke="#4A2170" stroke-width="2.5" opacity=".55"/>')
+
+
 def sky():
+    # The last clouds and the birds lie in the band that only a narrow screen shows above the board.
     clouds = "".join(f'<g transform="translate({x} {y}) scale({s})" fill="#FFF" stroke="none">'
                      '<ellipse rx="60" ry="24"/><circle cx="-22" cy="-16" r="26"/><circle cx="16" cy="-22" r="32"/></g>'
-                     for x, y, s in ((-480, -190, 1.1), (-300, -236, .7), (520, -210, .9), (540, -120, .6)))
+                     for x, y, s in ((-480, -190, 1.1), (-300, -236, .7), (520, -210, .9), (540, -120, .6),
+                                     (-180, -240, .45), (250, -234, .55), (60, -250, .3)))
+    birds = bird(-60, -236, .5) + bird(-40, -228, .35) + bird(150, -244, .4)
     sun = (radial("sunGlow", (.3, "#FFF3B0", .9), (1, "#FFF3B0", 0))
            + '<circle cx="445" cy="-176" r="110" fill="url(#sunGlow)" stroke="none"/>'
            + '<circle cx="445" cy="-176" r="44" fill="url(#gold)" stroke-width="4"/>')
     return (gradient("air", "#7FCBF5", "#BFE8FF", "#E6F7FF") + box(CANVAS[0], CANVAS[1], 0, 'fill="url(#air)" stroke="none"')
-            + sun + clouds)
+            + sun + clouds + birds)
 
 
 def hills():
@@ -149,7 +171,9 @@ def plank_board():
     planks = "".join(box(width, height / 5 - 4, 8, f'fill="url(#plank)" stroke="#C9854F" stroke-width="2.5"',
                          y=y - height / 2 + (i + .5) * height / 5) for i in range(5))
     grain = speckles(5, 260, width - 30, height - 30, ("#E9A873", "#FFD9AE"), size=(1, 2.5))
-    posts = "".join(f'<rect x="{x - 18}" y="{y + height / 2}" width="36" height="{226 - height / 2 - y}" rx="6" '
+    feet = "".join(f'<ellipse cx="{x}" cy="244" rx="40" ry="8" fill="#2E7D4F" opacity=".28" stroke="none"/>'
+                   for x in (-250, 250))
+    posts = feet + "".join(f'<rect x="{x - 18}" y="{y + height / 2}" width="36" height="{244 - height / 2 - y}" rx="6" '
                     'fill="url(#frameWood)" stroke-width="4.5"/>' for x in (-250, 250))
     roof = ('<path d="M-390-232Q-380-266-340-268H340Q380-266 390-232Z" fill="url(#red)" stroke-width="5"/>'
             + box(740, 8, 4, 'fill="#FFF" opacity=".4" stroke="none"', y=-258))
@@ -157,13 +181,19 @@ def plank_board():
                     for x in (-width / 2 + 18, width / 2 - 18) for i in range(5))
     return (gradient("plank", "#FFD3A1", "#F2B27A") + posts + wooden_frame(width, height, y)
             + planks + f'<g transform="translate(0 {y})" stroke="none" opacity=".6">{grain}</g>' + nails + roof
-            + "".join(sparkle(x, y_, 1.1, 'fill="#FFF" stroke="none" opacity=".8"') for x, y_ in ((-420, -120), (430, -60))))
+            + "".join(sparkle(x, y_, 1.1, 'fill="#FFF" stroke="none" opacity=".8"') for x, y_ in ((-378, -120), (380, -60))))
 
 
 def garden_backdrop():
-    return WOOD + sky() + hills() + fence() + meadow() + plank_board()
+    return WOOD + sky() + hills() + fence() + meadow()
+
+
+def garden_board():
+    return WOOD + plank_board()
 
 
 def build(out: Path):
     write_sprite(out, "Ui/Tasks/backdrop", CANVAS, backdrop(), shadow=False)
+    write_sprite(out, "Ui/Tasks/board", BOARD_CANVAS, board(), shadow=False)
     write_sprite(out, "Ui/Tasks/garden_backdrop", CANVAS, garden_backdrop(), shadow=False)
+    write_sprite(out, "Ui/Tasks/garden_board", BOARD_CANVAS, garden_board(), shadow=False)

@@ -84,6 +84,19 @@ def furnish_walls(room):
         with room.along(*wing):
             walls.porthole(room, (side * -0.2, 0, 2.0))
             nursery.bean_bag(room.still, (side * 0.1, -0.65, 0), colour)
+            # The child's own drawings, pinned up beside the porthole.
+            decor.framed(room.still, (side * 0.75, 0, 2.25), 0.42, "coral", outlines.heart(0.13), "rose")
+            decor.framed(room.still, (side * 0.8, 0, 1.55), 0.36, "sky", outlines.star(0.12), "butter")
+            decor.cloud(room.still, (side * -0.55, -0.01, 2.85), 0.3)
+    dress_floor(room.still)
+
+
+def dress_floor(mesh):
+    """What is no prize but makes the room lived in: books left out before one case and a rocking duck before the
+    other, clear of the toys' places."""
+    decor.books(mesh, (-3.35, 1.2, 0), 4)
+    with mesh.at((3.0, 1.15, 0), (0, 0, 160), 0.6):
+        nursery.rocking_duck(mesh)
 
 
 def cubby_x(column):

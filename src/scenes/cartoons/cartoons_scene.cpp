@@ -9,8 +9,11 @@
 namespace plumopal {
 namespace {
 
-/// The picture's size; what matters lies in its middle 1580 across, which every screen from 4:3 to 19.5:9 shows.
+/// The pictures' sizes: the wide room, and the narrow one whose curtains are drawn in for screens nearer square than
+/// 3:2, which would crop the wide one's curtains away.
 constexpr Vec2 kBackdrop{2560, 1184};
+constexpr Vec2 kNarrowBackdrop{1580, 1184};
+constexpr float kNarrowestWide = 1.45f;
 
 void BuildCartoons(Object& scene) {
   Canvas& canvas = AddCanvas(scene, "Canvas");
@@ -18,9 +21,11 @@ void BuildCartoons(Object& scene) {
   const Vec2 screen = Application::ScreenSize();
   const float height = std::max(kDesignSize.y, kDesignSize.x * screen.y / std::max(1.0f, screen.x));
   const float width = height * screen.x / std::max(1.0f, screen.y);
-  const float scale = std::max(height / kBackdrop.y, width / kBackdrop.x);
-  AddImage(canvas, "backdrop", Sized(kBackdrop * scale),
-           {.sprite = CartoonPictures::Of("backdrop"), .blocksPointer = false});
+  const bool isNarrow = width / height < kNarrowestWide;
+  const Vec2 picture = isNarrow ? kNarrowBackdrop : kBackdrop;
+  const float scale = std::max(height / picture.y, width / picture.x);
+  AddImage(canvas, "backdrop", Sized(picture * scale),
+           {.sprite = CartoonPictures::Of(isNarrow ? "backdrop_narrow" : "backdrop"), .blocksPointer = false});
 }
 
 }  // namespace

@@ -36,12 +36,12 @@ void AddGift(LayoutGroup& row, const Gift& gift) {
   AddText(pill, "amount", Stretch({78, 12, 4, 6}), amount);
 }
 
-/// Confetti as the window pops, and the money flying into the wallet once it is accepted. On a canvas of their own
-/// in front of the window, so that they outlast it.
-void Celebrate(Object& hud, DeeplinkBonusWindow& window, Element& stage) {
+/// Confetti as the window pops, from behind everything on it, and the money flying into the wallet once it is
+/// accepted, on a canvas of its own in front of the window, so that it outlasts it.
+void Celebrate(Object& hud, DeeplinkBonusWindow& window, Element& cannon) {
   Canvas& air = AddCanvas(window, "celebration", SortOrder::kMessages + 1);
   Element& burst = AddPanel(air, "burst", At(Anchor::Center, {}, {1, 1}));
-  window.OnShow.Subscribe(window, [&stage] { ThrowConfetti(stage, 90, 1500); });
+  window.OnShow.Subscribe(window, [&cannon] { ThrowConfetti(cannon, 90, 1500); });
   window.OnHide.Subscribe(window, [&hud, &burst] {
     ThrowConfetti(burst, 50, 1100);
     for (const Gift& gift : kGifts) {
@@ -57,11 +57,16 @@ DeeplinkBonusWindow& AddDeeplinkBonusWindow(Object& hud) {
   Object& window = AddPanel(hud, "DeeplinkBonusWindow").Owner();
   const auto [canvas, panel] = AddWindowFrame(window, {820, 560}, SortOrder::kMessages);
   Element::Of(panel.Owner()).SetOffset({0, -20});
-  AddImage(canvas, "flags", At(Anchor::Top, {0, 4}), Icon("Ui/bunting"));
+  // The flags hang behind the window, just over the shade, so that they never cover its title.
+  AddImage(canvas, "flags", At(Anchor::Top, {0, 4}), Icon("Ui/bunting")).Owner().SetSiblingIndex(1);
+  // The wallet the gifts go to stays in sight, in front of the bunting.
+  AddWallet(canvas);
+  constexpr Vec2 kStage{40, 70};
+  Element& cannon = AddPanel(panel, "confetti", At(Anchor::Center, kStage, {1, 1}));
   AddText<MultiLangText>(AddRibbon(panel, 540), "title", Stretch(), {"linkBonusTitle", TitleText("", 40)});
 
   // The suit in front of the rays, with Plumo cheering beside it.
-  Element& stage = AddPanel(panel, "stage", At(Anchor::Center, {40, 70}, {290, 290}));
+  Element& stage = AddPanel(panel, "stage", At(Anchor::Center, kStage, {290, 290}));
   AddRays(stage, Sized({480, 480}));
   Image& suit = AddImage(stage, "clotheImage", Stretch(), Icon("StoreIcons/supermanSuit"));
   AnimateUi(suit, "bob");
@@ -78,7 +83,7 @@ DeeplinkBonusWindow& AddDeeplinkBonusWindow(Object& hud) {
       .clotheImage = suit,
       .sfx = "Sounds/Meta/link_bonus",
   });
-  Celebrate(hud, bonus, stage);
+  Celebrate(hud, bonus, cannon);
   return bonus;
 }
 

@@ -21,6 +21,12 @@ namespace {
 
 /// The backdrops' size, in canvas units.
 constexpr Vec2 kBackdrop{1170, 540};
+/// The boards' pictures, drawn to the same scale as the backdrops.
+constexpr Vec2 kBoard{800, 540};
+/// The boards' scale on every screen: the one the backdrops have on the widest, where they only just fill the height.
+constexpr float kBoardScale = kDesignSize.y / kBackdrop.y;
+/// The board's top edge, where the title hangs, above the canvas's centre.
+constexpr float kBoardTop = kDesignSize.y / 2;
 
 /// Keeps an element of one overlay over an element of another, both in screen pixels.
 class OverlayPin final : public Component {
@@ -103,16 +109,20 @@ void BuildTooltipOn(Object& tooltip, bool isBelow) {
 
 }  // namespace
 
-void AddBackdrop(UiParent canvas, const std::string& picture) {
+void AddBackdrop(UiParent canvas, const std::string& scenery, const std::string& board) {
   // The canvas is 1280x720 and grows along whichever side the screen has to spare.
   const Vec2 screen = Application::ScreenSize();
   const float height = std::max(kDesignSize.y, kDesignSize.x * screen.y / screen.x);
   const float scale = std::max(height / kBackdrop.y, kDesignSize.x / kBackdrop.x);
-  AddImage(canvas, "backdrop", Sized(kBackdrop * scale), {.sprite = "Ui/Tasks/" + picture, .blocksPointer = false});
+  AddImage(canvas, "backdrop", Sized(kBackdrop * scale), {.sprite = "Ui/Tasks/" + scenery, .blocksPointer = false});
+  AddImage(canvas, "board", Sized(kBoard * kBoardScale), {.sprite = "Ui/Tasks/" + board, .blocksPointer = false});
 }
 
+Placement OnBoard(Vec2 offset, Vec2 size) { return At(Anchor::Center, offset, size); }
+
 Image& AddTitle(UiParent canvas, std::string key) {
-  Image& ribbon = AddImage(canvas, "title", At(Anchor::Top, {0, -10}, {560, 96}), RibbonLook());
+  constexpr Vec2 kRibbon{560, 96};
+  Image& ribbon = AddImage(canvas, "title", OnBoard({0, kBoardTop - 10 - kRibbon.y / 2}, kRibbon), RibbonLook());
   AddText<MultiLangText>(ribbon, "titleText", Stretch({56, 56, 8, 24}), {std::move(key), TitleText("", 42)});
   return ribbon;
 }

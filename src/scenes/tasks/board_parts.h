@@ -15,10 +15,12 @@ inline constexpr int kPopupOrder = SortOrder::kMessages + 1;
 /// Of the ticks on what is done: the green of the ticked flags.
 inline const Color kDoneGreen = Color::Hex(0x7BD88F);
 
-/// Covers the whole screen, whatever its shape, with the picture Ui/Tasks/`picture`, cropping it at the sides or at
-/// the top and bottom.
-void AddBackdrop(UiParent canvas, const std::string& picture);
-/// The board's name on a ribbon along the top.
+/// Covers the whole screen, whatever its shape, with the picture Ui/Tasks/`scenery`, cropping it at the sides or at
+/// the top and bottom, and sets the picture Ui/Tasks/`board` in its middle at one size on every screen.
+void AddBackdrop(UiParent canvas, const std::string& scenery, const std::string& board);
+/// A place on the board, `offset` from its centre: the same on every screen, as the board is.
+Placement OnBoard(Vec2 offset, Vec2 size);
+/// The board's name on a ribbon along its top.
 Image& AddTitle(UiParent canvas, std::string key);
 /// A cream pill with a clock's hands, for the time left.
 Text& AddTimer(UiParent parent, const Placement& placement);

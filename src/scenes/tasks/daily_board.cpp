@@ -123,13 +123,12 @@ Chest AddChest(Element& progress) {
 void BuildDailyBoard(Object& scene) {
   AddMusic(scene, "home");
   Canvas& canvas = AddCanvas(scene, "Canvas", kBoardOrder);
-  AddBackdrop(canvas, "backdrop");
+  AddBackdrop(canvas, "backdrop", "board");
   AddTitle(canvas, "dailyTasksTitle");
-  LayoutGroup& cells =
-      AddRow(canvas, "contentParent", At(Anchor::Center, {0, 66}, {3 * kCell.x + 48, kCell.y}), {.spacing = 24});
+  LayoutGroup& cells = AddRow(canvas, "contentParent", OnBoard({0, 66}, {3 * kCell.x + 48, kCell.y}), {.spacing = 24});
 
   // The shelf of cups, and the bar that counts the rewards taken towards the chest.
-  Element& progress = AddPanel(canvas, "progress", At(Anchor::Center, {0, -192}, {880, 160}));
+  Element& progress = AddPanel(canvas, "progress", OnBoard({0, -192}, {880, 160}));
   LayoutGroup& shelf = AddRow(progress, "cupShelf",
                               At(Anchor::Left, {kShelfLeft, 0}, {3 * kCupPlace + 2 * 12, kCupPlace}), {.spacing = 12});
   Object& bronze = AddCupPlace(shelf, "easy");

@@ -45,13 +45,12 @@ void BuildGrowTaskCell(Object& cell) {
 void BuildGrowBoard(Object& scene) {
   AddMusic(scene, "farm");
   Canvas& canvas = AddCanvas(scene, "Canvas", kBoardOrder);
-  AddBackdrop(canvas, "garden_backdrop");
+  AddBackdrop(canvas, "garden_backdrop", "garden_board");
   AddTitle(canvas, "growTasksTitle");
-  LayoutGroup& cells =
-      AddRow(canvas, "contentParent", At(Anchor::Center, {0, 50}, {3 * kCell.x + 60, kCell.y}), {.spacing = 30});
+  LayoutGroup& cells = AddRow(canvas, "contentParent", OnBoard({0, 50}, {3 * kCell.x + 60, kCell.y}), {.spacing = 30});
 
   // The one reward of the whole board, with the way to take it.
-  Image& prize = AddImage(canvas, "prize", At(Anchor::Bottom, {0, 14}, {560, 180}), PanelLook());
+  Image& prize = AddImage(canvas, "prize", OnBoard({0, 14 + 90 - kDesignSize.y / 2}, {560, 180}), PanelLook());
   Button& help = WithSound(AddButton(prize, "rewardHelpButton", At(Anchor::Left, {36, 0}, {140, 140})));
   Object& reward = help.Owner().AddChild("rewardDescription", BuildRewardCell);
   Text& time = AddTimer(prize, At(Anchor::TopRight, {-30, -26}, {190, 54}));
