@@ -70,15 +70,19 @@ def cans(mesh, colour):
         mesh.decal((x, -0.33, z + 0.35), outlines.disc(0.14, n=10), "cream")
 
 
-def loaf(mesh, colour):
-    mesh.ball((0, 0, 0.42), (0.62, 0.4, 0.44), "honey", n=12, square=0.6)
-    mesh.box((0, 0, 0.36), (0.5, 0.86, 0.74), colour, 0.2)
-    mesh.decal((0, -0.44, 0.4), outlines.heart(0.16, 12), "cream")
+def cake(mesh, colour):
+    mesh.lathe((0, 0, 0), [(0.3, 0), (0.12, 0.1), (0.12, 0.3), (0.62, 0.34), (0.62, 0.4), (0, 0.4)], "cream", 14)
+    mesh.lathe((0, 0, 0.4), [(0.52, 0), (0.52, 0.55), (0.48, 0.6), (0, 0.6)], colour, 14)
+    mesh.lathe((0, 0, 0.9), [(0.55, 0), (0.55, 0.14), (0.45, 0.2), (0, 0.22)], "cream", 14)
+    for turn in np.linspace(-60, 60, 5):
+        with mesh.at(rot=(0, 0, turn)):
+            mesh.ball((0, -0.52, 0.86), (0.09, 0.06, 0.14), "cream", n=6)
+    mesh.ball((0, 0, 1.2), 0.13, "cherry", n=8)
 
 
-FAR_KINDS = (jar, carton, fruit_bowl, bottle, cans, loaf)
+FAR_KINDS = (jar, carton, fruit_bowl, bottle, cans, cake)
 # Cans and bottles come down the belt to be jumped, so the shelf just behind it keeps to other shapes.
-NEAR_KINDS = (jar, carton, fruit_bowl, loaf)
+NEAR_KINDS = (jar, carton, fruit_bowl, cake)
 
 
 def stock(mesh, left, right, z, chance, colours=GOODS, y=0.0, kinds=FAR_KINDS, scale=1.0):
@@ -147,7 +151,8 @@ def floor(mesh):
 def shelf_unit(mesh, chance):
     """The near shelf: low, so the far wall shows over it. A board of goods with crates of fruit on top."""
     y, middle, length = WALL_Y - 0.8, (LEFT + RIGHT) / 2, RIGHT - LEFT
-    mesh.box((middle, y + 0.75, 1.2), (length, 0.3, 2.6), blend("mint", "cream", 0.3), 0.08)
+    for i, x in enumerate(np.arange(LEFT, RIGHT, 0.9)):
+        mesh.panel(x, x + 0.9, 0, 2.7, blend("mint", "cream", (0.25, 0.42)[i % 2]), y + 0.6)
     for z in (0.4, 2.9):
         mesh.box((middle, y, z - 0.2), (length, 1.8, 0.4), "cream", 0.16)
         for i, x in enumerate(np.arange(LEFT + 2, RIGHT, 3.3)):
