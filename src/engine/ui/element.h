@@ -94,7 +94,7 @@ class Element : public Component {
   Placement _placement;
   Rect _area;
   Rect _rect;
-  Vec2 _placedAt{};
+  Vec2 _placedAt;
   const Object* _placedIn = nullptr;
   bool _hasNewParent = false;
 

@@ -65,8 +65,8 @@ class Text : public Graphic {
   TextLayout _layout;
   /// One for each of the layout's sprites; null when it is missing.
   std::vector<std::shared_ptr<const Sprite>> _sprites;
-  Vec2 _layoutBox{};
-  Vec2 _fittedBox{};
+  Vec2 _layoutBox;
+  Vec2 _fittedBox;
   bool _needsLayout = true;
   bool _needsFitting = true;
 };
