@@ -79,6 +79,13 @@ std::vector<Visit> Visits() {
       player.WaitForScene(scene);
     };
   };
+  const auto viaMap = [](const char* button, const char* scene) {
+    return [button, scene](Driver& player) {
+      TapAndWait(player, "mapBtn");
+      player.Tap(button);
+      player.WaitForScene(scene);
+    };
+  };
   const auto minigame = [](const char* card, const char* scene) {
     return [card, scene](Driver& player) { OpenMinigame(player, card, scene); };
   };
@@ -96,20 +103,8 @@ std::vector<Visit> Visits() {
       {"bedroom", open(SceneName::BEDROOM), {}},
       {"wardrobe", tapInto("wardrobeBtn", SceneName::WARDROBE), {}},
       {"child's room", tapInto("childRoomBtn", SceneName::CHILDROOM), {}},
-      {"farm",
-       [](Driver& player) {
-         TapAndWait(player, "mapBtn");
-         player.Tap("farmMapBtn");
-         player.WaitForScene(SceneName::FARM);
-       },
-       {}},
-      {"greenhouse",
-       [](Driver& player) {
-         TapAndWait(player, "mapBtn");
-         player.Tap("breedingMapBtn");
-         player.WaitForScene(SceneName::GREENHOUSE);
-       },
-       {}},
+      {"farm", viaMap("farmMapBtn", SceneName::FARM), {}},
+      {"greenhouse", viaMap("breedingMapBtn", SceneName::GREENHOUSE), {}},
       {"cartoon room", tapInto("tv", SceneName::CARTOONS), closeRoom},
       {"cartoon room, an episode playing",
        [](Driver& player) {
