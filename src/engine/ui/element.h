@@ -34,8 +34,6 @@ class Element : public Component {
   /// Whether it was placed at a point and given no size.
   bool IsSizeless() const { return _placement.anchors.Size() == Vec2(0) && _placement.size == Vec2(0); }
   Vec2 Pivot() const { return _placement.pivot; }
-  /// The object stays where it is and the rectangle moves. From then on a change of size leaves the pivot still.
-  void SetPivot(Vec2 pivot);
   /// In the object's own space, whose origin is the pivot.
   const Rect& LocalRect() const { return _rect; }
   /// Where a ray in world space meets the element's plane, in the object's own space.

@@ -44,7 +44,6 @@ class Text : public Graphic {
   void SetSize(float size);
   void SetBold(bool bold);
   void SetLineSpacing(float lineSpacing);
-  void SetOutline(float width, const Color& color);
 
   bool BlocksPointer() const override { return false; }
   void Paint(Painter& painter) const override;
