@@ -179,6 +179,21 @@ Controls AddControls(Element& player) {
           presses,       current, all,  fill,  fillIcon, fitIcon,  playlist};
 }
 
+struct Preloader {
+  Object& root;
+  Button& cancel;
+};
+
+/// The turning reel while an episode loads, with a cross that gives it up.
+Preloader AddPreloader(Element& player) {
+  Element& preloader = AddPanel(player, "preloader");
+  Image& reel = AddImage(preloader, "reel", Sized({160, 160}), Icon(Of("loader")));
+  preloader.Owner().Add<CartoonsPreloaderRotator>({.preloaderImg = reel.Owner()});
+  Button& cancel =
+      AddRoundButton(preloader, "cancel", At(Anchor::TopRight, {-kMargin, -kMargin}, {88, 88}), Hue::Pink, "Ui/close");
+  return {preloader.Owner(), cancel};
+}
+
 struct Playlist {
   Object& content;
   Button& outer;
@@ -231,11 +246,7 @@ void BuildCartoonsWindow(Object& window) {
   // The controls show at the first press, so the preloader, whose cancel sits where their close button does, lies
   // over them: the player's first tap on the cross closes an episode that never comes.
   const Controls controls = AddControls(player);
-  Element& preloader = AddPanel(player, "preloader");
-  Image& reel = AddImage(preloader, "reel", Sized({160, 160}), Icon(Of("loader")));
-  preloader.Owner().Add<CartoonsPreloaderRotator>({.preloaderImg = reel.Owner()});
-  Button& cancel =
-      AddRoundButton(preloader, "cancel", At(Anchor::TopRight, {-kMargin, -kMargin}, {88, 88}), Hue::Pink, "Ui/close");
+  const Preloader preloader = AddPreloader(player);
   const Playlist playlist = AddPlaylist(player);
 
   const Prompt cancelDownload = AddPrompt(canvas, "modalCancelDownload", "cartoonCancelDownload");
@@ -257,7 +268,7 @@ void BuildCartoonsWindow(Object& window) {
       .videoCanvasFitter = fitter,
       .controlsPanel = controls.panel,
       .closePlayerBtn = controls.close,
-      .cancel = cancel,
+      .cancel = preloader.cancel,
       .playBtn = controls.play,
       .pauseBtn = controls.pause,
       .nextBtn = controls.next,
@@ -269,7 +280,7 @@ void BuildCartoonsWindow(Object& window) {
       .fillButton = controls.fill,
       .fillIcon = controls.fillIcon,
       .fitIcon = controls.fitIcon,
-      .preloader = preloader.Owner(),
+      .preloader = preloader.root,
       .playlistContent = playlist.content,
       .playlistBlockerBtn = controls.playlist,
       .playlistAnimator = playlist.animator,
