@@ -219,11 +219,29 @@ struct Life {
   bool fromFirstSave = false;
 };
 
+/// In the forked child: reads the commands from `commands`, throws its output away, logs to `log` and becomes the
+/// driver.
+[[noreturn]] void BecomeDriver(const std::vector<char*>& argv, int commands, int nowhere, int log,
+                               std::uint64_t fileSizeLimit) {
+  dup2(commands, STDIN_FILENO);
+  dup2(nowhere, STDOUT_FILENO);
+  dup2(log, STDERR_FILENO);
+  if (fileSizeLimit > 0) {
+    // A write that would pass the limit then fails as on a full disk, rather than ending the program.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{fileSizeLimit, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
 /// Starts the driver with its commands from `input` and its log on a pipe, and kills it once its life is over unless
 /// it has ended by then.
 Ending Play(const std::vector<std::string>& arguments, const fs::path& input, std::uint64_t fileSizeLimit,
             const Life& life) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   const int commands = open(input.c_str(), O_RDONLY | O_CLOEXEC);
@@ -232,19 +250,7 @@ Ending Play(const std::vector<std::string>& arguments, const fs::path& input, st
   if (commands < 0 || nowhere < 0 || pipe2(log, O_CLOEXEC) != 0) throw std::runtime_error("cannot start a run");
 
   const pid_t child = fork();
-  if (child == 0) {
-    dup2(commands, STDIN_FILENO);
-    dup2(nowhere, STDOUT_FILENO);
-    dup2(log[1], STDERR_FILENO);
-    if (fileSizeLimit > 0) {
-      // A write that would pass the limit then fails as on a full disk, rather than ending the program.
-      signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{fileSizeLimit, RLIM_INFINITY};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  if (child == 0) BecomeDriver(argv, commands, nowhere, log[1], fileSizeLimit);
   close(commands);
   close(nowhere);
   close(log[1]);
