@@ -179,6 +179,22 @@ Controls AddControls(Element& player) {
           presses,       current, all,  fill,  fillIcon, fitIcon,  playlist};
 }
 
+struct Screen {
+  VideoPlayer& video;
+  VideoCanvasFitter& fitter;
+};
+
+/// The player's picture, fitted to the room, on black.
+Screen AddScreen(Element& player) {
+  player.SetClips(true);
+  AddBlocker(player, "screen", kBlack);
+  VideoPlayer& video = player.Owner().Add<VideoPlayer>();
+  Image& surface = AddImage(player, "videoCanvasFitter", Sized({1280, 720}), {.blocksPointer = false});
+  // From the first frame, before the fitter has run: a plain surface would flash white under the preloader.
+  surface.SetTexture(video.Picture());
+  return {video, surface.Owner().Add<VideoCanvasFitter>({.videoPlayer = video})};
+}
+
 struct Preloader {
   Object& root;
   Button& cancel;
@@ -235,13 +251,7 @@ void BuildCartoonsWindow(Object& window) {
   const Catalogue catalogue = AddCatalogue(canvas);
 
   Element& player = AddPanel(canvas, "player");
-  player.SetClips(true);
-  AddBlocker(player, "screen", kBlack);
-  VideoPlayer& video = player.Owner().Add<VideoPlayer>();
-  Image& surface = AddImage(player, "videoCanvasFitter", Sized({1280, 720}), {.blocksPointer = false});
-  // From the first frame, before the fitter has run: a plain surface would flash white under the preloader.
-  surface.SetTexture(video.Picture());
-  VideoCanvasFitter& fitter = surface.Owner().Add<VideoCanvasFitter>({.videoPlayer = video});
+  const Screen screen = AddScreen(player);
 
   // The controls show at the first press, so the preloader, whose cancel sits where their close button does, lies
   // over them: the player's first tap on the cross closes an episode that never comes.
@@ -264,8 +274,8 @@ void BuildCartoonsWindow(Object& window) {
       .coinsCounter = catalogue.coins,
       .crystalsCounter = catalogue.crystals,
       .player = player.Owner(),
-      .videoPlayer = video,
-      .videoCanvasFitter = fitter,
+      .videoPlayer = screen.video,
+      .videoCanvasFitter = screen.fitter,
       .controlsPanel = controls.panel,
       .closePlayerBtn = controls.close,
       .cancel = preloader.cancel,
