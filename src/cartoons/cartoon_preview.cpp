@@ -96,6 +96,7 @@ bool CartoonPreview::IsNeedShowCloudButton(bool isCartoonViewAllowed, bool isCar
 }
 
 void CartoonPreview::RefreshCloud() {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the episode is set in Create, which shows the cloud.
   _parts.cloudBtn->Owner().SetActive(
       !_isPlaylistEntry && IsNeedShowCloudButton(_model->IsCartoonViewAllowed(), _model->IsCartoonDownloadAllowed()));
   UpdateUiIfFileExists();

@@ -28,7 +28,7 @@ Rect Project(const Element& element, const Canvas& canvas) {
     if (!point) return {};
     area = area.value_or(Rect{*point, *point}).Including(*point);
   }
-  return *area;
+  return *area;  // NOLINT(bugprone-unchecked-optional-access): a rectangle has corners
 }
 
 /// Empty when it, or an element above it, is hidden.
