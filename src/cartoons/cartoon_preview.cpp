@@ -96,9 +96,8 @@ bool CartoonPreview::IsNeedShowCloudButton(bool isCartoonViewAllowed, bool isCar
 }
 
 void CartoonPreview::RefreshCloud() {
-  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the episode is set in Create, which shows the cloud.
   _parts.cloudBtn->Owner().SetActive(
-      !_isPlaylistEntry && IsNeedShowCloudButton(_model->IsCartoonViewAllowed(), _model->IsCartoonDownloadAllowed()));
+      !_isPlaylistEntry && IsNeedShowCloudButton(Model().IsCartoonViewAllowed(), Model().IsCartoonDownloadAllowed()));
   UpdateUiIfFileExists();
 }
 

@@ -48,7 +48,7 @@ Rect VisiblePart(const Element& element) {
 std::vector<Vec2> ProbePoints() {
   constexpr int kSide = 9;
   std::vector<Vec2> points;
-  points.reserve(kSide * kSide);
+  points.reserve(std::size_t{kSide} * kSide);
   for (int i = 0; i < kSide * kSide; ++i) points.push_back((Vec2(i % kSide, i / kSide) + 0.5f) / float{kSide});
   std::ranges::stable_sort(points, {}, [](Vec2 point) { return glm::distance(point, Vec2(0.5f)); });
   return points;
