@@ -71,46 +71,56 @@ void OpenMicrogame(Driver& player, int turns) {
   for (int turn = 0; turn < turns; ++turn) TapAndWait(player, "prevButton", 1);
 }
 
-std::vector<Visit> Visits() {
-  const auto open = [](const char* scene) { return [scene](Driver& player) { player.Open(scene); }; };
-  const auto tapInto = [](const char* target, const char* scene) {
-    return [target, scene](Driver& player) {
-      player.Tap(target);
-      player.WaitForScene(scene);
-    };
-  };
-  const auto minigame = [](const char* card, const char* scene) {
-    return [card, scene](Driver& player) { OpenMinigame(player, card, scene); };
-  };
-  const auto microgame = [](int turns) { return [turns](Driver& player) { OpenMicrogame(player, turns); }; };
-  const auto tapOut = [](const char* target) { return [target](Driver& player) { TapAndWait(player, target); }; };
-  const auto closeRoom = [](Driver& player) {
-    player.Tap("closeBtn");
-    player.WaitForScene(SceneName::LIVINGROOM);
-  };
+// The steps that the visits are made of.
+using Step = std::function<void(Driver&)>;
 
+Step Opening(const char* scene) {
+  return [scene](Driver& player) { player.Open(scene); };
+}
+
+Step TappingInto(const char* target, const char* scene) {
+  return [target, scene](Driver& player) {
+    player.Tap(target);
+    player.WaitForScene(scene);
+  };
+}
+
+Step ThroughTheMap(const char* button, const char* scene) {
+  return [button, scene](Driver& player) {
+    TapAndWait(player, "mapBtn");
+    player.Tap(button);
+    player.WaitForScene(scene);
+  };
+}
+
+Step IntoMinigame(const char* card, const char* scene) {
+  return [card, scene](Driver& player) { OpenMinigame(player, card, scene); };
+}
+
+Step IntoMicrogame(int turns) {
+  return [turns](Driver& player) { OpenMicrogame(player, turns); };
+}
+
+Step TappingOut(const char* target) {
+  return [target](Driver& player) { TapAndWait(player, target); };
+}
+
+void CloseRoom(Driver& player) {
+  player.Tap("closeBtn");
+  player.WaitForScene(SceneName::LIVINGROOM);
+}
+
+std::vector<Visit> Visits() {
   return {
       {"living room", [](Driver&) {}, {}},
-      {"kitchen", open(SceneName::KITCHEN), {}},
-      {"bathroom", open(SceneName::BATHROOM), {}},
-      {"bedroom", open(SceneName::BEDROOM), {}},
-      {"wardrobe", tapInto("wardrobeBtn", SceneName::WARDROBE), {}},
-      {"child's room", tapInto("childRoomBtn", SceneName::CHILDROOM), {}},
-      {"farm",
-       [](Driver& player) {
-         TapAndWait(player, "mapBtn");
-         player.Tap("farmMapBtn");
-         player.WaitForScene(SceneName::FARM);
-       },
-       {}},
-      {"greenhouse",
-       [](Driver& player) {
-         TapAndWait(player, "mapBtn");
-         player.Tap("breedingMapBtn");
-         player.WaitForScene(SceneName::GREENHOUSE);
-       },
-       {}},
-      {"cartoon room", tapInto("tv", SceneName::CARTOONS), closeRoom},
+      {"kitchen", Opening(SceneName::KITCHEN), {}},
+      {"bathroom", Opening(SceneName::BATHROOM), {}},
+      {"bedroom", Opening(SceneName::BEDROOM), {}},
+      {"wardrobe", TappingInto("wardrobeBtn", SceneName::WARDROBE), {}},
+      {"child's room", TappingInto("childRoomBtn", SceneName::CHILDROOM), {}},
+      {"farm", ThroughTheMap("farmMapBtn", SceneName::FARM), {}},
+      {"greenhouse", ThroughTheMap("breedingMapBtn", SceneName::GREENHOUSE), {}},
+      {"cartoon room", TappingInto("tv", SceneName::CARTOONS), CloseRoom},
       {"cartoon room, an episode playing",
        [](Driver& player) {
          player.Tap("tv");
@@ -119,19 +129,19 @@ std::vector<Visit> Visits() {
          player.WaitUntil([] { return !drive::TryLocate("player/preloader") && drive::TryLocate("player"); },
                           "the episode's pictures", 30);
        },
-       [closeRoom](Driver& player) {
+       [](Driver& player) {
          player.Tap("player");
          player.Tap("closePlayerBtn");
-         closeRoom(player);
+         CloseRoom(player);
        }},
-      {"minigame menu", tapInto("console", SceneName::MINIGAMES), closeRoom},
-      {"block breaker", minigame("blockBreaker", SceneName::ARCANOID), {}},
-      {"egg catching", minigame("eggCatching", SceneName::EGGS), {}},
-      {"runner", minigame("runner", SceneName::RUNNER), {}},
-      {"tennis", microgame(0), tapOut("closeButton")},
-      {"guitar", microgame(1), tapOut("closeButton")},
-      {"shooter", microgame(2), tapOut("closeButton")},
-      {"fortune wheel", [](Driver& player) { TapAndWait(player, "fortuneWheelBacket"); }, tapOut("closeButton")},
+      {"minigame menu", TappingInto("console", SceneName::MINIGAMES), CloseRoom},
+      {"block breaker", IntoMinigame("blockBreaker", SceneName::ARCANOID), {}},
+      {"egg catching", IntoMinigame("eggCatching", SceneName::EGGS), {}},
+      {"runner", IntoMinigame("runner", SceneName::RUNNER), {}},
+      {"tennis", IntoMicrogame(0), TappingOut("closeButton")},
+      {"guitar", IntoMicrogame(1), TappingOut("closeButton")},
+      {"shooter", IntoMicrogame(2), TappingOut("closeButton")},
+      {"fortune wheel", [](Driver& player) { TapAndWait(player, "fortuneWheelBacket"); }, TappingOut("closeButton")},
       {"daily task board",
        [](Driver& player) {
          player.Drag("1100,300", "200,300");
@@ -140,8 +150,8 @@ std::vector<Visit> Visits() {
          player.WaitForScene(SceneName::DAILY_TASKS);
        },
        {}},
-      {"growing task board", open(SceneName::DAILY_GROW_TASKS), {}},
-      {"settings", [](Driver& player) { TapAndWait(player, "profileBtn", 0.5); }, tapOut("close")},
+      {"growing task board", Opening(SceneName::DAILY_GROW_TASKS), {}},
+      {"settings", [](Driver& player) { TapAndWait(player, "profileBtn", 0.5); }, TappingOut("close")},
       {"cups",
        [](Driver& player) {
          TapAndWait(player, "profileBtn", 0.5);

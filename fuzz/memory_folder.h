@@ -22,6 +22,7 @@ class MemoryFolder final : public platform::DataFolder {
 
   std::vector<std::string> List(std::string_view) const override {
     std::vector<std::string> paths;
+    paths.reserve(files.size());
     for (const auto& [path, bytes] : files) paths.push_back(path);
     return paths;
   }

@@ -22,7 +22,7 @@ MProfile Comparable(MProfile profile) {
   return profile;
 }
 
-const MInventory& Comparable(const MInventory& inventory) { return inventory; }
+MInventory Comparable(const MInventory& inventory) { return inventory; }
 
 /// A save that loads becomes the game's state; what the game then writes must load again, to the same save.
 template <class Record, class State>

@@ -72,6 +72,7 @@ void Play(const Options& options) {
 }  // namespace
 }  // namespace plumopal
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an error that gets this far ends the program with its message.
 int main(int argc, char** argv) {
   CLI::App program("Plumopal: look after Plumo. F11 switches to full screen and back.", "plumopal");
   return plumopal::RunProgram(program, argc, argv, plumopal::Play);

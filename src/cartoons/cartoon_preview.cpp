@@ -97,7 +97,7 @@ bool CartoonPreview::IsNeedShowCloudButton(bool isCartoonViewAllowed, bool isCar
 
 void CartoonPreview::RefreshCloud() {
   _parts.cloudBtn->Owner().SetActive(
-      !_isPlaylistEntry && IsNeedShowCloudButton(_model->IsCartoonViewAllowed(), _model->IsCartoonDownloadAllowed()));
+      !_isPlaylistEntry && IsNeedShowCloudButton(Model().IsCartoonViewAllowed(), Model().IsCartoonDownloadAllowed()));
   UpdateUiIfFileExists();
 }
 

@@ -52,10 +52,12 @@ class CartoonPreview final : public Component {
   void On();
   void Off();
 
+  // NOLINTBEGIN(bugprone-unchecked-optional-access): a cell has its episode from Create on, before anything asks.
   const std::string& Id() const { return _model->Id; }
   const std::string& UrlOnline() const { return _model->UrlOnline; }
   const std::string& UrlDownload() const { return _model->UrlDownload; }
   const MCartoon& Model() const { return *_model; }
+  // NOLINTEND(bugprone-unchecked-optional-access)
   bool IsPlaylistEntry() const { return _isPlaylistEntry; }
   /// The episode's file in the data folder, downloaded or not: its id with ".mp4".
   const std::string& FilePath() const { return _filePath; }

@@ -420,7 +420,8 @@ void CartoonsWnd::FitContent() {
   const Vec2 room = Element::Of(*area).Size();
   const LayoutGroup* grid = _parts.content->Get<LayoutGroup>();
   const float gap = grid ? grid->Spacing() : 0;
-  const float rows = static_cast<float>((_cellsNumber + kColumns - 1) / kColumns);
+  const int rowCount = (_cellsNumber + kColumns - 1) / kColumns;
+  const auto rows = static_cast<float>(rowCount);
   const Vec2 page(_cellSize.x * kColumns + gap * (kColumns - 1), _cellSize.y * rows + gap * (rows - 1));
   if (page.x <= 0 || page.y <= 0 || room.x <= 0 || room.y <= 0) return;
   const float scale = std::min({1.0f, room.x / page.x, room.y / page.y});

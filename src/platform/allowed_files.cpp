@@ -19,7 +19,7 @@ std::optional<fs::path> AllowedVideoFile(std::string_view path, const std::vecto
   const fs::path given(path);
   if (path.empty() || !given.is_absolute() || path.find('\0') != std::string_view::npos) return std::nullopt;
   std::error_code error;
-  const fs::path real = fs::canonical(given, error);
+  fs::path real = fs::canonical(given, error);
   if (error || !fs::is_regular_file(real, error) || real.extension() != ".mp4") return std::nullopt;
   for (const fs::path& folder : folders) {
     const fs::path realFolder = fs::canonical(folder, error);

@@ -58,6 +58,7 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
 int DateTime::Year() const { return static_cast<int>(CalendarDay(*this).year()); }
 int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(*this).month())); }
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(*this).day())); }
+// NOLINTNEXTLINE(bugprone-unchecked-optional-access): the first of January of any year is a date.
 int DateTime::DayOfYear() const { return (*this - *FromParts(Year(), 1, 1)).Days() + 1; }
 
 }  // namespace plumopal

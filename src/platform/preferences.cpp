@@ -86,11 +86,6 @@ void Preferences::Set(std::string_view key, Value value, Urgency urgency) {
 
 void Preferences::DeleteKey(std::string_view key) { _changed |= _values.erase(std::string(key)) > 0; }
 
-void Preferences::DeleteAll() {
-  _changed |= !_values.empty();
-  _values.clear();
-}
-
 bool Preferences::FlushUrgent() { return !_changed || Flush(); }
 
 bool Preferences::Flush() {

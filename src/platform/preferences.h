@@ -38,7 +38,6 @@ class Preferences {
   /// Bytes that are not UTF-8 reach the file as U+FFFD.
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
-  void DeleteAll();
 
   /// Writes the file if anything has changed. After a failure the changes are still waiting for the next call.
   bool Flush();

@@ -52,7 +52,7 @@ Animator& AddPerformances(Object& plumo) {
 
 /// Returns the fur.
 std::shared_ptr<Material> AddDirt(Object& plumo) {
-  const std::shared_ptr<Material> fur = CopyMaterialBelow(plumo, "Fur");
+  std::shared_ptr<Material> fur = CopyMaterialBelow(plumo, "Fur");
   const std::shared_ptr<Material> teeth = CopyMaterialBelow(plumo, "Teeth");
   // A damaged model has been reported, and the game goes on without it.
   if (!fur || !teeth) return std::make_shared<Material>(Material::Setup{});

@@ -13,7 +13,6 @@ namespace plumopal::test {
 namespace {
 
 using platform::MuxedStream;
-using platform::StreamManifest;
 using testing::HasSubstr;
 
 constexpr auto kEpisode = "https://videos.example/watch?v=abcdefghijk";

@@ -124,7 +124,7 @@ TEST_F(GardenBedRules, TheSprinklerStaysUntilItsTimeIsOverAndTheBedIsEmpty) {
   bed.AddBuff(BufType::AUTO_WATERING);
   bed.AddBuff(BufType::WATER_POTION);
   EXPECT_FALSE(bed.GetBufsStateObject().WaterPotion);
-  GoTo(active / 2);
+  GoTo(active / 2.0);
   EXPECT_FLOAT_EQ(bed.AutoWateringStayPercents(), 50);
   bed.DigOutPlant();
   bed.SetPlant("potato", false);

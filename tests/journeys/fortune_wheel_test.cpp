@@ -20,7 +20,6 @@ namespace plumopal::test {
 namespace {
 
 using ::testing::Contains;
-using ::testing::Not;
 
 constexpr double kDay = 24 * 3600;
 

@@ -31,7 +31,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Not;
 
 constexpr const char* kSwitches[] = {"music", "sfx", "voice", "notif"};
 constexpr const char* kTestControls[] = {"lvl", "nds", "ndsZero", "scrollbar", "scrollbarText"};

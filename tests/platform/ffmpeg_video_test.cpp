@@ -60,7 +60,7 @@ class FfmpegVideoTest : public testing::Test {
     return stream.TakePicture(seconds);
   }
 
-  static int GreyOf(const VideoPicture& picture) { return picture.rgba[4 * (picture.width * 10 + 10)]; }
+  static int GreyOf(const VideoPicture& picture) { return picture.rgba[std::size_t{4} * (picture.width * 10 + 10)]; }
 
   static inline test::TempFolder* clips = nullptr;
   FfmpegVideo video{{clips->Path()}};

@@ -40,6 +40,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& 
   redirect(STDERR_FILENO, "errors");
 
   std::vector<char*> words;
+  words.reserve(command.size() + 1);
   for (std::string& word : command) words.push_back(word.data());
   words.push_back(nullptr);
   const int error = posix_spawnp(&_id, words[0], &actions, nullptr, words.data(), environ);

@@ -18,7 +18,7 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 enum DumpField { kHeaderSize = 0, kBytesPerRow = 12, kPaletteSize = 19 };
 
 std::streamoff ReadField(std::ifstream& dump, DumpField field) {
-  dump.seekg(field * 4);
+  dump.seekg(std::streamoff{field} * 4);
   std::streamoff value = 0;
   for (int byte = 0; byte < 4; ++byte) value = value << 8 | dump.get();
   return value;

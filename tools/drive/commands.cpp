@@ -30,7 +30,8 @@ struct Call {
     const std::string& word = words[index];
     double number = -1;
     const char* end = std::from_chars(word.data(), word.data() + word.size(), number).ptr;
-    if (*end != '\0' || !(number >= 0 && number <= kLargest)) throw DriverError("not a usable number: " + word);
+    const bool isUsable = number >= 0 && number <= kLargest;  // False for a NaN too.
+    if (*end != '\0' || !isUsable) throw DriverError("not a usable number: " + word);
     return number;
   }
 

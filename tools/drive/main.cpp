@@ -15,7 +15,8 @@ namespace {
 void Drive(const platform::HeadlessOptions& options, std::uint64_t seed) {
   Driver driver(options, seed);
   for (std::string line; !Application::WantsToQuit() && std::getline(std::cin, line);) {
-    if (line.find_first_not_of(" \t\r") != std::string::npos) std::cout << RunCommand(driver, line) << std::endl;
+    if (line.find_first_not_of(" \t\r") != std::string::npos)
+      std::cout << RunCommand(driver, line) << '\n' << std::flush;
   }
 }
 
@@ -60,4 +61,5 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace plumopal::drive
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an error that gets this far ends the program with its message.
 int main(int argc, char** argv) { return plumopal::drive::Main(argc, argv); }

@@ -43,8 +43,9 @@ std::optional<Vec2> ParsePoint(std::string_view text) {
   if (comma == std::string_view::npos) return std::nullopt;
   const auto x = Parse<float>(text.substr(0, comma));
   const auto y = Parse<float>(text.substr(comma + 1));
-  constexpr float kFarthest = 1e6f;
-  if (!x || !y || !(std::abs(*x) < kFarthest && std::abs(*y) < kFarthest)) return std::nullopt;
+  // False for a NaN too.
+  const auto isNear = [](float value) { return std::abs(value) < 1e6f; };
+  if (!x || !y || !isNear(*x) || !isNear(*y)) return std::nullopt;
   return Flipped({*x, *y});
 }
 

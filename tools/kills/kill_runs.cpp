@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 /// Each run starts a day after the one before, so that needs, daily bonuses and crops move on between runs.
 constexpr std::time_t kFirstStart = 1'803'895'200;  // 2027-03-01 10:00:00
-constexpr std::time_t kDay = 24 * 60 * 60;
+constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 /// A round of play: random taps and drags, then a trip away, which saves the profile and the inventory.
 constexpr double kMonkeySeconds = 3;
 constexpr double kSecondsAway = 600;

@@ -9,6 +9,7 @@
 
 #include "kill_runs.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an error that gets this far ends the program with its message.
 int main(int argc, char** argv) {
   plumopal::kills::KillOptions options;
   options.driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("plumopal-drive");

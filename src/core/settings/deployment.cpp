@@ -52,7 +52,7 @@ Deployment Load() {
 const Deployment& Deployment::Get() {
   static RunLocal<std::optional<Deployment>> loaded;
   if (!*loaded) *loaded = Load();
-  return **loaded;
+  return **loaded;  // NOLINT(bugprone-unchecked-optional-access): loaded just above
 }
 
 }  // namespace plumopal

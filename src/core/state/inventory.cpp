@@ -23,6 +23,7 @@ std::vector<const MWardrobeItem*> KnownClothes(const std::vector<std::string>& i
 
 std::vector<std::string> IdsOf(const std::vector<const MWardrobeItem*>& clothes) {
   std::vector<std::string> ids;
+  ids.reserve(clothes.size());
   for (const MWardrobeItem* item : clothes) ids.push_back(item->Id);
   return ids;
 }

@@ -37,7 +37,7 @@ Routine PlayerData::LoadPlayerData() {
   co_await LoadProfile();
   co_await LoadInventory();
   const std::string country = co_await Client::GetCountryFromServer();
-  if (!country.empty()) _profile->UpdateCountryCode(country);
+  if (!country.empty()) _profile->UpdateCountryCode(country);  // NOLINT(bugprone-unchecked-optional-access): loaded
   _loaded.Open();
 }
 
@@ -63,6 +63,7 @@ Routine PlayerData::LoadInventory() {
 
 void PlayerData::SaveAndSendProfile() const {
   if (!_loaded.IsOpen()) return;
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): both are there once the gate is open.
   const std::string text = Serializer::Serialize(MProfile(*_profile));
   Client::SendProfileToServer(text);
   if (Folder().Replace(PROFILE_NAME, text)) AnalyticsManager::SendUserProperties();
@@ -70,6 +71,7 @@ void PlayerData::SaveAndSendProfile() const {
 
 void PlayerData::SaveAndSendInventory() const {
   if (!_loaded.IsOpen()) return;
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): both are there once the gate is open.
   const std::string text = Serializer::Serialize(MInventory(*_inventory));
   Client::SendInventoryToServer(text);
   // The folder logs a failure, and the next save tries again.

@@ -21,8 +21,10 @@ class PlayerData {
   const ReadyGate& Loaded() const { return _loaded; }
 
   // Only once it is loaded.
+  // NOLINTBEGIN(bugprone-unchecked-optional-access): value() throws if asked before, which is the check we want.
   Profile& GetProfile() { return _profile.value(); }
   Inventory& GetInventory() { return _inventory.value(); }
+  // NOLINTEND(bugprone-unchecked-optional-access)
 
   // Both do nothing until it is loaded. A write that fails leaves the former file whole.
   void SaveAndSendProfile() const;

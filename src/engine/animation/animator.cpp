@@ -140,7 +140,7 @@ void Animator::UpdateAll() {
 void Animator::Update() {
   const float delta = Time::Delta(_graph->usesRealTime ? Time::Base::Real : Time::Base::Game) * _speed;
   if (_queued) {
-    Enter(*std::exchange(_queued, std::nullopt));
+    Enter(*std::exchange(_queued, std::nullopt));  // NOLINT(bugprone-unchecked-optional-access): checked above
   } else {
     Advance(delta);
   }

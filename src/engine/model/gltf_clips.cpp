@@ -10,6 +10,7 @@ std::vector<Key> MakeKeys(const std::vector<float>& times, const std::vector<Vec
                           std::size_t track = 0, std::size_t trackCount = 1) {
   Require(values.size() == times.size() * trackCount, "an animation's times and values differ in number");
   std::vector<Key> keys;
+  keys.reserve(times.size());
   for (std::size_t i = 0; i < times.size(); ++i) keys.push_back({times[i], values[i * trackCount + track], ease});
   // Exporters key everything at every frame, and much of it stands still.
   if (std::ranges::all_of(keys, [&](const Key& key) { return key.value == keys.front().value; })) keys.resize(1);

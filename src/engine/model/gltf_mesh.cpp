@@ -123,6 +123,7 @@ std::vector<Mesh::Bone> ReadBones(const File& file, const tinygltf::Skin& skin) 
   const std::vector<Mat4> inverseBinds = file.Read<Mat4>(skin.inverseBindMatrices);
   const Mat4 mirror = ComposeMatrix({}, {}, Mirrored(Vec3(1)));
   std::vector<Mesh::Bone> bones;
+  bones.reserve(skin.joints.size());
   for (int i = 0; i < std::ssize(skin.joints); ++i) {
     bones.push_back({.name = WithoutBlenderSuffix(At(file.Document().nodes, skin.joints[i]).name),
                      .inverseBind = mirror * At(inverseBinds, i) * mirror});

@@ -11,11 +11,6 @@ void RigidBody::SetKinematic(bool isKinematic) {
   WakeUp();
 }
 
-void RigidBody::SetUseGravity(bool useGravity) {
-  _setup.useGravity = useGravity;
-  if (useGravity) WakeUp();
-}
-
 void RigidBody::SetVelocity(const Vec3& velocity) { _velocity = WakesFor(velocity) ? velocity : Vec3(); }
 
 void RigidBody::SetAngularVelocity(const Vec3& velocity) { _angularVelocity = WakesFor(velocity) ? velocity : Vec3(); }

@@ -38,7 +38,6 @@ class RigidBody final : public Component, public ContactEvents {
   /// A kinematic body goes only where the game puts it: it has no velocity and ignores forces.
   bool IsKinematic() const { return _setup.isKinematic; }
   void SetKinematic(bool isKinematic);
-  void SetUseGravity(bool useGravity);
 
   /// Metres per second.
   const Vec3& Velocity() const { return _velocity; }

@@ -57,7 +57,7 @@ void Premultiply(std::vector<std::uint8_t>& pixels) {
 }
 
 std::uint8_t* RowFromBottom(const SDL_Surface& surface, int row) {
-  return static_cast<std::uint8_t*>(surface.pixels) + (surface.h - 1 - row) * surface.pitch;
+  return static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t{surface.h - 1 - row} * surface.pitch;
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
   bitmap.pixels.reserve(static_cast<std::size_t>(rgba->w) * rgba->h * kRgba);
   for (int y = 0; y < rgba->h; ++y) {
     const std::uint8_t* row = RowFromBottom(*rgba, y);
-    bitmap.pixels.insert(bitmap.pixels.end(), row, row + rgba->w * kRgba);
+    bitmap.pixels.insert(bitmap.pixels.end(), row, row + std::ptrdiff_t{rgba->w} * kRgba);
   }
   Premultiply(bitmap.pixels);
   return bitmap;
@@ -91,7 +91,7 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
 std::string Bitmap::EncodePng() const {
   const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB24));
   for (int y = 0; y < height; ++y) {
-    SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, &pixels[y * width * kRgba], width * kRgba,
+    SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, &pixels[std::size_t{kRgba} * y * width], width * kRgba,
                       SDL_PIXELFORMAT_RGB24, RowFromBottom(*surface, y), surface->pitch);
   }
 

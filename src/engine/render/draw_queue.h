@@ -50,6 +50,7 @@ class DrawQueue {
     auto operator<=>(const Rank&) const = default;
   };
 
+  // NOLINTNEXTLINE(bugprone-exception-escape): glm's matrices copy floats but do not say noexcept, so neither can it.
   struct Item {
     /// Null for anything else.
     const MeshDraw* AsScenery() const;

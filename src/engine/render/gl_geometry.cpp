@@ -8,8 +8,9 @@ namespace plumopal::gl {
 namespace {
 
 // In software a large mesh goes in pieces, so that one is filled while the next is transformed.
-constexpr std::size_t kSoftwareBatch = 4500 * 3;
+constexpr std::size_t kSoftwareBatch = std::size_t{4500} * 3;
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): a bound buffer's offsets go to GL as pointers.
 const void* AsPointer(std::size_t offset) { return reinterpret_cast<const void*>(offset); }
 
 }  // namespace

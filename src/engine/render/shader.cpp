@@ -48,9 +48,10 @@ std::shared_ptr<const Shader> Shader::Named(std::string_view name) {
 gl::Program* Shader::Use(const std::string& defines) const {
   auto variant = _variants.find(defines);
   if (variant == _variants.end()) variant = _variants.emplace(defines, Compile(defines)).first;
-  if (!variant->second) return nullptr;
-  variant->second->Use();
-  return &*variant->second;
+  std::optional<gl::Program>& program = variant->second;
+  if (!program) return nullptr;
+  program->Use();
+  return &*program;
 }
 
 std::optional<gl::Program> Shader::Compile(const std::string& defines) const {

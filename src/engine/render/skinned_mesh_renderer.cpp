@@ -35,6 +35,7 @@ std::shared_ptr<const Mesh> SkinnedMeshRenderer::BakePose() const {
   const Mat4& toWorld = Owner().WorldMatrix();
   const Mat4 toLocal = glm::determinant(toWorld) == 0 ? Mat4(0) : glm::inverse(toWorld);
   std::vector<Mat4> bones;
+  bones.reserve(_bones.size());
   for (std::size_t i = 0; i < _bones.size(); ++i) bones.push_back(toLocal * BoneMatrix(i));
 
   for (std::size_t vertex = 0; vertex < mesh.skin.size(); ++vertex) {

@@ -30,6 +30,10 @@ class Singleton : public Base {
   bool IsInstance() const { return TryInstance() == this; }
 
  private:
+  // Only `T` derives from it, so that the instance is always a `T`.
+  friend T;
+  Singleton() = default;
+
   static Ref<T>& Slot() {
     static RunLocal<Ref<T>> instance;
     return *instance;

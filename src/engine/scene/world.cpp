@@ -30,12 +30,6 @@ std::vector<Object*> World::ActiveObjects() const {
   return objects;
 }
 
-Object* World::FindByTag(std::string_view tag) const {
-  const std::vector<Object*> objects = ActiveObjects();
-  const auto match = std::ranges::find(objects, tag, &Object::Tag);
-  return match == objects.end() ? nullptr : *match;
-}
-
 void World::ReplaceScene(std::string name, const Template& build) {
   Retire(*_scene);
   _scene.reset(new Object(std::move(name)));

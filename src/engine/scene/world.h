@@ -25,8 +25,6 @@ class World {
 
   /// The objects that are active in the hierarchy, in hierarchy order: the scene's, then the persistent ones.
   std::vector<Object*> ActiveObjects() const;
-  /// The first active object with the tag, or null.
-  Object* FindByTag(std::string_view tag) const;
 
   /// The first component of that type on an active object, or null. Walks the whole tree.
   template <class T>

@@ -20,6 +20,7 @@ RunLocal<State> state;
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws before the platform is set, as it should.
 const platform::Services& Platform() { return state->services.value(); }
 const platform::AppInfo& Info() { return Platform().app; }
 DateTime Now() { return Platform().clock.Now(); }

@@ -59,7 +59,7 @@ Edges Silhouette(const Edges& edges) {
 /// From each texel's centre to the nearest edge, as far as the margin.
 std::vector<float> SquaredDistances(const Edges& edges, glm::ivec2 size) {
   constexpr int kMargin = DistanceField::kMargin;
-  std::vector<float> squared(size.x * size.y, kMargin * kMargin);
+  std::vector<float> squared(static_cast<std::size_t>(size.x) * size.y, kMargin * kMargin);
   for (const auto& [from, to] : edges) {
     const glm::ivec2 low = glm::max(glm::ivec2(glm::min(from, to)) - kMargin, 0);
     const glm::ivec2 high = glm::min(glm::ivec2(glm::max(from, to)) + kMargin + 1, size);
@@ -110,6 +110,7 @@ DistanceField MakeDistanceField(std::span<const OutlineEdge> outline) {
     for (int x = 0; x < field->size.x; ++x) {
       const float distance = std::sqrt(squared[y * field->size.x + x]);
       const float value = DistanceField::ValueAt(IsInk(crossings, x + 0.5f) ? -distance : distance);
+      // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, as the distances stop at the margin.
       field->values.push_back(static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f));
     }
   }

@@ -20,8 +20,8 @@ struct DistanceField {
   /// The value, 0 to 1, at so many texels outside the edge; inside is negative.
   static constexpr float ValueAt(float distance) { return (kMargin - distance) / kRange; }
 
-  glm::ivec2 size{};
-  glm::ivec2 offset{};          ///< Of the bottom left corner from the glyph's origin, in texels.
+  glm::ivec2 size;
+  glm::ivec2 offset;            ///< Of the bottom left corner from the glyph's origin, in texels.
   std::vector<uint8_t> values;  ///< From the bottom row up; none for a blank glyph.
 };
 

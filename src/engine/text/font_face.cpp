@@ -21,7 +21,7 @@ constexpr float kMaxCurveSteps = 32;
 /// Turns the pen strokes of an outline into straight edges.
 struct Flattener {
   float emsPerUnit = 0;
-  Vec2 pen{};
+  Vec2 pen;
   std::vector<OutlineEdge> edges;
 
   Vec2 ToEms(const FT_Vector* point) const { return Vec2(point->x, point->y) * emsPerUnit; }

@@ -69,7 +69,8 @@ const GlyphAtlas::Entry* GlyphAtlas::FindOrAdd(const FontFace& face, uint32_t gl
     return nullptr;
   }
   for (int row = 0; row < field.size.y; ++row) {
-    std::copy_n(&field.values[row * field.size.x], field.size.x, &_pixels[(position->y + row) * _side + position->x]);
+    std::copy_n(&field.values[static_cast<std::size_t>(row) * field.size.x], field.size.x,
+                &_pixels[static_cast<std::size_t>(position->y + row) * _side + position->x]);
   }
   MarkChanged(position->y, field.size.y);
   return &_entries.emplace(key, Entry{*position, field.size, field.offset, face.shared_from_this()}).first->second;
@@ -84,7 +85,7 @@ std::optional<glm::ivec2> GlyphAtlas::Allocate(glm::ivec2 size) {
     if (size.x > _side || UsedHeight() + height > _side) return std::nullopt;
     shelf = _shelves.insert(shelf, {.bottom = UsedHeight(), .height = height});
   }
-  const glm::ivec2 position(shelf->usedWidth, shelf->bottom);
+  glm::ivec2 position(shelf->usedWidth, shelf->bottom);
   shelf->usedWidth += size.x;
   return position;
 }

@@ -20,7 +20,7 @@ struct ShapedGlyph {
   Font::Choice choice;
   uint32_t index = 0;
   size_t character = 0;  ///< The first of the paragraph's characters that it shows.
-  Vec2 offset{};
+  Vec2 offset;
   float advance = 0;
   const std::string* sprite = nullptr;  ///< When set, this picture is shown and not the glyph.
 };

@@ -32,7 +32,7 @@ struct TextStyle {
 struct PlacedGlyph {
   const FontFace* face = nullptr;  ///< Lives as long as the font.
   uint32_t index = 0;              ///< The glyph's number in its face.
-  Vec2 origin{};                   ///< On the baseline.
+  Vec2 origin;                     ///< On the baseline.
   float weight = 0;                ///< How far the strokes are thickened on every side, in ems.
 };
 
@@ -46,7 +46,7 @@ struct TextLayout {
   std::vector<PlacedGlyph> glyphs;  ///< From the top line down and from left to right; blanks have none.
   std::vector<PlacedSprite> sprites;
   float size = 0;  ///< The em after shrinking.
-  Vec2 extent{};   ///< The width of the widest line and the height of all lines.
+  Vec2 extent;     ///< The width of the widest line and the height of all lines.
   int lineCount = 0;
 };
 

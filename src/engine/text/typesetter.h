@@ -25,7 +25,7 @@ struct TextBlock {
   std::vector<Line> lines;
   float ascent = 0;  ///< From the top to the first baseline.
   float pitch = 0;   ///< From one baseline to the next.
-  Vec2 extent{};
+  Vec2 extent;
   bool splitsWord = false;
 };
 

@@ -31,6 +31,7 @@ struct PromiseBase {
 template <class T>
 struct Promise : PromiseBase {
   void return_value(T value) { result.emplace(std::move(value)); }
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the awaiter resumes only after return_value or a throw.
   T TakeResult() { return std::move(*result); }
 
   std::optional<T> result;

@@ -23,7 +23,7 @@ Task<T> OnWorker(std::function<T()> work) {
   const auto result = std::make_shared<std::optional<T>>();
   Routine job = detail::RunOnWorker([result, work = std::move(work)] { result->emplace(work()); });
   co_await job;
-  co_return std::move(**result);
+  co_return std::move(**result);  // NOLINT(bugprone-unchecked-optional-access): the job has filled it
 }
 
 }  // namespace plumopal

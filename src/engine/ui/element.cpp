@@ -56,13 +56,6 @@ void Element::SetSize(Vec2 size) {
   Arrange(_area);
 }
 
-void Element::SetPivot(Vec2 pivot) {
-  CatchUp();
-  _placement.pivot = _placement.align = pivot;
-  _placement.offset = _placedAt - HomeIn(_area);
-  Arrange(_area);
-}
-
 std::optional<Vec2> Element::LocalPointOn(const Ray& ray) const {
   const Mat4& world = Owner().WorldMatrix();
   const Vec3 right(world[0]);

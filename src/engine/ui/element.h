@@ -34,8 +34,6 @@ class Element : public Component {
   /// Whether it was placed at a point and given no size.
   bool IsSizeless() const { return _placement.anchors.Size() == Vec2(0) && _placement.size == Vec2(0); }
   Vec2 Pivot() const { return _placement.pivot; }
-  /// The object stays where it is and the rectangle moves. From then on a change of size leaves the pivot still.
-  void SetPivot(Vec2 pivot);
   /// In the object's own space, whose origin is the pivot.
   const Rect& LocalRect() const { return _rect; }
   /// Where a ray in world space meets the element's plane, in the object's own space.
@@ -94,7 +92,7 @@ class Element : public Component {
   Placement _placement;
   Rect _area;
   Rect _rect;
-  Vec2 _placedAt{};
+  Vec2 _placedAt;
   const Object* _placedIn = nullptr;
   bool _hasNewParent = false;
 

@@ -16,7 +16,7 @@ class LayoutGroup final : public Component {
     /// The way in which it grows.
     Axis axis = Axis::Vertical;
     /// A size makes it a grid of such cells.
-    Vec2 cell{};
+    Vec2 cell;
     /// The columns of a grid that grows downwards, or the rows of one that grows sideways; 0 is as many as fit.
     int lanes = 0;
     float spacing = 0;
@@ -42,12 +42,12 @@ class LayoutGroup final : public Component {
   /// A child and its cell, measured rightwards and downwards from the top left of the block.
   struct Cell {
     Element* child = nullptr;
-    Vec2 start{};
-    Vec2 size{};
+    Vec2 start;
+    Vec2 size;
   };
   struct Block {
     std::vector<Cell> cells;
-    Vec2 size{};
+    Vec2 size;
   };
 
   void OnAttach() override;

@@ -98,7 +98,7 @@ Rect Painter::OnScreen(const Rect& box) const {
     const Vec2 point = (Vec2(clip) / clip.w * 0.5f + 0.5f) * _view.pixelSize;
     area = area.value_or(Rect{point, point}).Including(point);
   }
-  return *area;
+  return *area;  // NOLINT(bugprone-unchecked-optional-access): a box has corners
 }
 
 float Painter::PixelsPerUnit() const {

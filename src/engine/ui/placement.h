@@ -33,9 +33,9 @@ struct Placement {
   Vec2 align{0.5f};
   /// The point of the element where its object's position is, and about which it scales and turns.
   Vec2 pivot{0.5f};
-  Vec2 offset{};
+  Vec2 offset;
   /// Added to the size of the anchors.
-  Vec2 size{};
+  Vec2 size;
 
   Placement PivotAt(Anchor point) const;
 };

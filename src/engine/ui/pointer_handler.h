@@ -10,8 +10,8 @@ class Object;
 
 /// A press in progress. Points are in pixels from the bottom left.
 struct Press {
-  Vec2 position{};
-  Vec2 start{};
+  Vec2 position;
+  Vec2 start;
   /// Whether the pointer is still on the object that has the press.
   bool isOver = true;
 };

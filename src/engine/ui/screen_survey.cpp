@@ -28,7 +28,7 @@ Rect Project(const Element& element, const Canvas& canvas) {
     if (!point) return {};
     area = area.value_or(Rect{*point, *point}).Including(*point);
   }
-  return *area;
+  return *area;  // NOLINT(bugprone-unchecked-optional-access): a rectangle has corners
 }
 
 /// Empty when it, or an element above it, is hidden.
@@ -48,6 +48,7 @@ Rect VisiblePart(const Element& element) {
 std::vector<Vec2> ProbePoints() {
   constexpr int kSide = 9;
   std::vector<Vec2> points;
+  points.reserve(std::size_t{kSide} * kSide);
   for (int i = 0; i < kSide * kSide; ++i) points.push_back((Vec2(i % kSide, i / kSide) + 0.5f) / float{kSide});
   std::ranges::stable_sort(points, {}, [](Vec2 point) { return glm::distance(point, Vec2(0.5f)); });
   return points;

@@ -15,7 +15,7 @@ struct PressTarget {
   Object* object = nullptr;
   Rect rect;
   /// A point at which a press really reaches it: as near to the middle of the rectangle as could be found.
-  Vec2 point{};
+  Vec2 point;
 };
 
 /// The part of the screen that the object's element or colliders cover or, when it has neither, those below it.

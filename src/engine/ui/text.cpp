@@ -47,11 +47,6 @@ void Text::SetSize(float size) { Change(_style.size, size); }
 void Text::SetBold(bool bold) { Change(_style.bold, bold); }
 void Text::SetLineSpacing(float lineSpacing) { Change(_style.lineSpacing, lineSpacing); }
 
-void Text::SetOutline(float width, const Color& color) {
-  _outline = width;
-  _outlineColor = color;
-}
-
 void Text::FitElement() {
   Vec2 size = Box().Size();
   if (_fit == TextFit::None || !_font || (!_needsFitting && size == _fittedBox)) return;

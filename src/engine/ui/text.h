@@ -44,7 +44,6 @@ class Text : public Graphic {
   void SetSize(float size);
   void SetBold(bool bold);
   void SetLineSpacing(float lineSpacing);
-  void SetOutline(float width, const Color& color);
 
   bool BlocksPointer() const override { return false; }
   void Paint(Painter& painter) const override;
@@ -65,8 +64,8 @@ class Text : public Graphic {
   TextLayout _layout;
   /// One for each of the layout's sprites; null when it is missing.
   std::vector<std::shared_ptr<const Sprite>> _sprites;
-  Vec2 _layoutBox{};
-  Vec2 _fittedBox{};
+  Vec2 _layoutBox;
+  Vec2 _fittedBox;
   bool _needsLayout = true;
   bool _needsFitting = true;
 };

@@ -75,7 +75,7 @@ void PlantStore::TakeHybrid() {
     // The newest seed waits until it is the only one.
     std::vector<std::string>& stock = GameManager::Inventory().Seeds;
     const auto drawn = stock.begin() + Random::Shared().Range(0, GetHybridSeedsCount() - 1);
-    const std::string seedId = *drawn;
+    const std::string seedId = std::move(*drawn);
     stock.erase(drawn);
     SetSeedToCurrentGardenBed(seedId);
   });

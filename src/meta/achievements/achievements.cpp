@@ -77,7 +77,8 @@ void Achievements::UpdateAchievementsVisibility() {
   _left->Owner().SetActive(start != 0);
   _right->Owner().SetActive(end < std::ssize(_achievements));
   _bottomShelf->SetActive(_shownStep == kTallStep);
-  _content->SetSize({_content->Size().x, kShelfHeight * static_cast<float>(_shownStep / kCupsPerShelf)});
+  const int shelves = _shownStep / kCupsPerShelf;
+  _content->SetSize({_content->Size().x, kShelfHeight * static_cast<float>(shelves)});
 }
 
 void Achievements::OpenAchievement(const AchievementsGroup& group) const {

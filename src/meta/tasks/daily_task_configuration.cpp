@@ -45,8 +45,7 @@ std::string GetAmountPrefsKey(const TaskCounter& counter) { return KeyOf(counter
 std::string GetAmountPrefsKey(const DailyTask& task) { return GetAmountPrefsKey(CounterOf(task.Description)); }
 
 std::string GetAmountOnTaskStartPrefsKey(const DailyTask& task) {
-  const std::string key =
-      KeyOf(CounterOf(task.Description), AMOUNT_ON_TASK_START_SUFFIX, "GetAmountOnTaskStartPrefsKey");
+  std::string key = KeyOf(CounterOf(task.Description), AMOUNT_ON_TASK_START_SUFFIX, "GetAmountOnTaskStartPrefsKey");
   if (key.empty() || task.Description.TaskType != EDailyTask::GROW_FOOD) return key;
   return fmt::format("{}({})", key, GetTaskCode(task));
 }

@@ -72,13 +72,15 @@ class TennisController final : public Component {
   bool _isPlayerSide = false;  ///< The pet hit last, and the ball flies to the mouse.
   bool _isFeed = true;         ///< The serve's curve is in use.
   int _ballHitCount = 0;       ///< Since the serve.
-  bool _AINeedFail = false;    ///< The mouse misses this ball.
+  // NOLINTBEGIN(bugprone-reserved-identifier): the mouse's fields keep their names; no header we use defines them.
+  bool _AINeedFail = false;  ///< The mouse misses this ball.
   float _ballTargetZPos = 0;
   float _ballTargetXPos = 0;
   float _currentAIRocketPosTarget = 0.5f;
   float _AIFailChance = 0.2f;
   Observable<int> _plumoScore;
   Observable<int> _AIScore;
+  // NOLINTEND(bugprone-reserved-identifier)
 };
 
 }  // namespace plumopal

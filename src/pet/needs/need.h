@@ -52,6 +52,7 @@ class MainNeed final : public ANeed {
   explicit MainNeed(const MNeed& model, bool needReset = true);
 
   /// Lower is more urgent.
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the model's reader refuses a main need without one.
   int Priority() const { return Model().Priority.value(); }
 
   bool Increase(float value) override;

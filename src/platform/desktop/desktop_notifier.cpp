@@ -46,7 +46,8 @@ std::chrono::milliseconds DesktopNotifier::UntilNextDue() const {
 
 void DesktopNotifier::Show(const Notification& notification) {
   if (_hasFailed) return;
-  if (!_isConnected && !(_isConnected = notify_init(kApplicationName))) {
+  if (!_isConnected) _isConnected = notify_init(kApplicationName);
+  if (!_isConnected) {
     _hasFailed = true;
     Log::Info("The desktop shows no notifications");
     return;

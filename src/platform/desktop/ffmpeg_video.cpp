@@ -178,7 +178,10 @@ class FfmpegStream final : public VideoStream {
     ++_generation;
   }
 
-  double SoundUntil() const { return _soundFrom + static_cast<double>(_sound.size() / 2) / _format.sampleRate; }
+  double SoundUntil() const {
+    const std::size_t frames = _sound.size() / 2;  // Left and right.
+    return _soundFrom + static_cast<double>(frames) / _format.sampleRate;
+  }
 
   static int Interrupt(void* self) { return static_cast<FfmpegStream*>(self)->_stop ? 1 : 0; }
 
@@ -341,7 +344,7 @@ class FfmpegStream final : public VideoStream {
                          .seconds = seconds,
                          .width = frame.width,
                          .height = frame.height};
-    picture.rgba.resize(static_cast<std::size_t>(4 * frame.width * frame.height));
+    picture.rgba.resize(std::size_t{4} * frame.width * frame.height);
     // Written from the last row up, so that the bottom row comes first.
     std::uint8_t* rows[4] = {picture.rgba.data() + static_cast<std::ptrdiff_t>(4 * frame.width * (frame.height - 1))};
     const int strides[4] = {-4 * frame.width};
@@ -360,7 +363,7 @@ class FfmpegStream final : public VideoStream {
     const int frames = swr_convert(_resampler.get(), &out, static_cast<int>(stereo.size() / 2),
                                    const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
     Check(frames, "the sound is damaged");
-    stereo.resize(static_cast<std::size_t>(2 * frames));
+    stereo.resize(std::size_t{2} * frames);
 
     const std::scoped_lock lock(_mutex);
     if (generation != _generation) return;

@@ -23,6 +23,7 @@ double SystemClock::Seconds() const { return chrono::duration<double>(chrono::st
 DateTime SystemClock::Now() const {
   const auto now = chrono::system_clock::now();
   const TimeSpan since1970 = TimeSpan::FromTicks(chrono::duration_cast<Ticks>(now.time_since_epoch()).count());
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the first of January 1970 is a date.
   return *DateTime::FromParts(1970, 1, 1) + since1970 + UtcOffsetAt(now);
 }
 

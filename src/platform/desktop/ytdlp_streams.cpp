@@ -65,6 +65,7 @@ std::vector<std::string> ChildEnvironment() {
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
+  pointers.reserve(texts.size() + 1);
   for (std::string& text : texts) pointers.push_back(text.data());
   pointers.push_back(nullptr);
   return pointers;
@@ -81,10 +82,8 @@ struct Finished {
   int status = 0;
 };
 
-/// Runs the program and reads what it prints until it ends, or kills it and all its children at the deadline.
-Finished Run(const YtDlpOptions& options, std::vector<std::string> arguments) {
-  Pipe output;
-  Pipe errors;
+/// Starts the program in a process group of its own, with nothing to read and its output and errors on the pipes.
+pid_t Spawn(const YtDlpOptions& options, std::vector<std::string>& arguments, Pipe& output, Pipe& errors) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -105,6 +104,14 @@ Finished Run(const YtDlpOptions& options, std::vector<std::string> arguments) {
   if (spawnError != 0) throw StreamError("cannot run " + options.program + ": " + SystemMessage(spawnError));
   Pipe::CloseEnd(output.Write());
   Pipe::CloseEnd(errors.Write());
+  return child;
+}
+
+/// Runs the program and reads what it prints until it ends, or kills it and all its children at the deadline.
+Finished Run(const YtDlpOptions& options, std::vector<std::string> arguments) {
+  Pipe output;
+  Pipe errors;
+  const pid_t child = Spawn(options, arguments, output, errors);
 
   Finished finished;
   const Clock::time_point deadline = Clock::now() + options.timeLimit;

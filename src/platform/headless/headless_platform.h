@@ -28,7 +28,7 @@ struct HeadlessOptions {
   /// Required; created when missing.
   std::filesystem::path dataFolder;
   std::filesystem::path assetFolder = InstalledAssetFolder();
-  DateTime start = *DateTime::FromParts(2027, 3, 1, 10);
+  DateTime start = *DateTime::FromParts(2027, 3, 1, 10);  // NOLINT(bugprone-unchecked-optional-access): a date
   PixelSize size = kDefaultWindowSize;
   std::string language = "English";
   bool offline = false;

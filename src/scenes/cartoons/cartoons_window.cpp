@@ -179,6 +179,37 @@ Controls AddControls(Element& player) {
           presses,       current, all,  fill,  fillIcon, fitIcon,  playlist};
 }
 
+struct Screen {
+  VideoPlayer& video;
+  VideoCanvasFitter& fitter;
+};
+
+/// The player's picture, fitted to the room, on black.
+Screen AddScreen(Element& player) {
+  player.SetClips(true);
+  AddBlocker(player, "screen", kBlack);
+  VideoPlayer& video = player.Owner().Add<VideoPlayer>();
+  Image& surface = AddImage(player, "videoCanvasFitter", Sized({1280, 720}), {.blocksPointer = false});
+  // From the first frame, before the fitter has run: a plain surface would flash white under the preloader.
+  surface.SetTexture(video.Picture());
+  return {video, surface.Owner().Add<VideoCanvasFitter>({.videoPlayer = video})};
+}
+
+struct Preloader {
+  Object& root;
+  Button& cancel;
+};
+
+/// The turning reel while an episode loads, with a cross that gives it up.
+Preloader AddPreloader(Element& player) {
+  Element& preloader = AddPanel(player, "preloader");
+  Image& reel = AddImage(preloader, "reel", Sized({160, 160}), Icon(Of("loader")));
+  preloader.Owner().Add<CartoonsPreloaderRotator>({.preloaderImg = reel.Owner()});
+  Button& cancel =
+      AddRoundButton(preloader, "cancel", At(Anchor::TopRight, {-kMargin, -kMargin}, {88, 88}), Hue::Pink, "Ui/close");
+  return {preloader.Owner(), cancel};
+}
+
 struct Playlist {
   Object& content;
   Button& outer;
@@ -220,22 +251,12 @@ void BuildCartoonsWindow(Object& window) {
   const Catalogue catalogue = AddCatalogue(canvas);
 
   Element& player = AddPanel(canvas, "player");
-  player.SetClips(true);
-  AddBlocker(player, "screen", kBlack);
-  VideoPlayer& video = player.Owner().Add<VideoPlayer>();
-  Image& surface = AddImage(player, "videoCanvasFitter", Sized({1280, 720}), {.blocksPointer = false});
-  // From the first frame, before the fitter has run: a plain surface would flash white under the preloader.
-  surface.SetTexture(video.Picture());
-  VideoCanvasFitter& fitter = surface.Owner().Add<VideoCanvasFitter>({.videoPlayer = video});
+  const Screen screen = AddScreen(player);
 
   // The controls show at the first press, so the preloader, whose cancel sits where their close button does, lies
   // over them: the player's first tap on the cross closes an episode that never comes.
   const Controls controls = AddControls(player);
-  Element& preloader = AddPanel(player, "preloader");
-  Image& reel = AddImage(preloader, "reel", Sized({160, 160}), Icon(Of("loader")));
-  preloader.Owner().Add<CartoonsPreloaderRotator>({.preloaderImg = reel.Owner()});
-  Button& cancel =
-      AddRoundButton(preloader, "cancel", At(Anchor::TopRight, {-kMargin, -kMargin}, {88, 88}), Hue::Pink, "Ui/close");
+  const Preloader preloader = AddPreloader(player);
   const Playlist playlist = AddPlaylist(player);
 
   const Prompt cancelDownload = AddPrompt(canvas, "modalCancelDownload", "cartoonCancelDownload");
@@ -253,11 +274,11 @@ void BuildCartoonsWindow(Object& window) {
       .coinsCounter = catalogue.coins,
       .crystalsCounter = catalogue.crystals,
       .player = player.Owner(),
-      .videoPlayer = video,
-      .videoCanvasFitter = fitter,
+      .videoPlayer = screen.video,
+      .videoCanvasFitter = screen.fitter,
       .controlsPanel = controls.panel,
       .closePlayerBtn = controls.close,
-      .cancel = cancel,
+      .cancel = preloader.cancel,
       .playBtn = controls.play,
       .pauseBtn = controls.pause,
       .nextBtn = controls.next,
@@ -269,7 +290,7 @@ void BuildCartoonsWindow(Object& window) {
       .fillButton = controls.fill,
       .fillIcon = controls.fillIcon,
       .fitIcon = controls.fitIcon,
-      .preloader = preloader.Owner(),
+      .preloader = preloader.root,
       .playlistContent = playlist.content,
       .playlistBlockerBtn = controls.playlist,
       .playlistAnimator = playlist.animator,

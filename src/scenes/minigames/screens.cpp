@@ -23,6 +23,7 @@ MiniGameUi& AddDisplay(Object& scene, const MinigameLook& look) {
   const Readout health = AddReadout(row, "healthValue", "Minigames/heart");
   LayoutGroup& eggs = AddRow(row, "healthEggs", Sized({170, 60}), {.spacing = -4});
   std::vector<Ref<Image>> lives;
+  lives.reserve(kEggLives);
   for (int i = 0; i < kEggLives; ++i)
     lives.emplace_back(AddImage(eggs, "healthEggsList", Sized({60, 60}), Icon("Minigames/egg")));
 

@@ -57,7 +57,7 @@ class BouncingLetter final : public Component {
 
   float _index;
   bool _dropsIn;
-  Vec2 _home{};
+  Vec2 _home;
   double _landsAt = 0;
 };
 

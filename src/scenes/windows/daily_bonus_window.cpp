@@ -106,6 +106,7 @@ void BuildDailyBonusWindow(Object& window) {
 
   LayoutGroup& row = AddRow(panel, "ladder", At(Anchor::Center, {0, -22}, {1080, kDaySize.y}), {.spacing = 22});
   std::vector<Ref<DailyBonusView>> days;
+  days.reserve(kDays);
   for (int day = 0; day < kDays; ++day) days.emplace_back(AddDay(row));
 
   Button& claim = AddPillButton(panel, "claimButton", At(Anchor::Bottom, {0, 24}, {320, 96}), Hue::Lime);

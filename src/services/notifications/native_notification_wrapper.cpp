@@ -48,7 +48,7 @@ void AddNotification(const std::string& id, const std::string& title, const std:
 
 std::string AddNotification(const std::string& title, const std::string& text, DateTime time) {
   if (!*idSource) *idSource = Random(static_cast<std::uint64_t>(Application::Now().Ticks()));
-  std::string id = (*idSource)->Guid();
+  std::string id = (*idSource)->Guid();  // NOLINT(bugprone-unchecked-optional-access): made just above
   AddNotification(id, title, text, time);
   return id;
 }

@@ -87,6 +87,7 @@ TEST_F(ModelDocumentTest, CartoonsAreSortedByNumberNotByLetter) {
   const ModelDocument model = ModelDocument::Parse(SmallModel(fmt::format(
       R"("cartoons": [{}, {}, {}])", Cartoon("s2e1", "https://a.example/v"), Cartoon("s1e10"), Cartoon("s1e2"))));
   std::vector<int> episodes;
+  episodes.reserve(model.Cartoons.size());
   for (const MCartoon& cartoon : model.Cartoons) episodes.push_back(cartoon.EpN);
   EXPECT_THAT(episodes, testing::ElementsAre(2, 10, 1));
 }

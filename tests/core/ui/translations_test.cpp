@@ -118,13 +118,15 @@ TEST_P(TranslationsTest, EveryCharacterHasAGlyphInTheLanguagesFont) {
           // Labels may be set bold whatever the language, so both cuts must have it.
           for (const bool bold : {false, true}) {
             const Font::Choice choice = font->Choose(character, bold, nullptr);
-            if (!choice.face || !choice.face->Has(character)) lacking.try_emplace(character, file + ": " + id);
+            if (!choice.face || !choice.face->Has(character))
+              lacking.try_emplace(character, fmt::format("{}: {}", file, id));
           }
         }
       }
     }
   }
   std::vector<std::string> problems;
+  problems.reserve(lacking.size());
   for (const auto& [character, where] : lacking) {
     problems.push_back(fmt::format("U+{:04X} in {}", static_cast<uint32_t>(character), where));
   }

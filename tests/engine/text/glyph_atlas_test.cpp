@@ -44,12 +44,13 @@ TEST_F(GlyphAtlasTest, EdgesLieWhereTheGlyphAndItsOutlineEnd) {
 }
 
 TEST_F(GlyphAtlasTest, StoresAGlyphOnceAndNamesEveryRowItWrites) {
-  GlyphAtlas atlas(256);
+  constexpr std::size_t kWidth = 256;
+  GlyphAtlas atlas(kWidth);
   std::vector<uint8_t> uploaded(atlas.Pixels().size());
   for (const char* text : {"a.", "Ẳg農", "-eع"}) {
     atlas.Quads(LayOut(text));
     const GlyphAtlas::Rows rows = atlas.TakeChangedRows();
-    std::copy_n(&atlas.Pixels()[rows.first * 256], rows.count * 256, &uploaded[rows.first * 256]);
+    std::copy_n(&atlas.Pixels()[rows.first * kWidth], rows.count * kWidth, &uploaded[rows.first * kWidth]);
     EXPECT_TRUE(std::ranges::equal(uploaded, atlas.Pixels())) << text;
   }
   atlas.Quads(LayOut("<b>age</b>", {.size = 90}), 5);

@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/missing.h"
@@ -44,6 +45,7 @@ std::vector<int> LineLengths(const TextLayout& layout) {
   std::map<float, int> byDepth;
   for (const PlacedGlyph& glyph : layout.glyphs) ++byDepth[-glyph.origin.y];
   std::vector<int> lengths;
+  lengths.reserve(byDepth.size());
   for (const auto& [depth, length] : byDepth) lengths.push_back(length);
   return lengths;
 }
@@ -120,7 +122,7 @@ TEST_F(TextLayoutTest, LinesNeverTouchAtTheGamesSpacings) {
   };
   for (const auto& [family, spacing, above, below] : cases) {
     const TextStyle style{.size = 100, .lineSpacing = spacing, .bold = true};
-    const TextLayout layout = LayOut(above + "\n" + below, style, kWide, family);
+    const TextLayout layout = LayOut(fmt::format("{}\n{}", above, below), style, kWide, family);
     const size_t split = LayOut(above, style, kWide, family).glyphs.size();
     const std::span glyphs(layout.glyphs);
     const float gap = InkBox(glyphs.first(split), 100).min.y - InkBox(glyphs.subspan(split), 100).max.y;

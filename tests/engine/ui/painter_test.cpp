@@ -22,7 +22,8 @@ class PainterTest : public PictureTest {
   static std::shared_ptr<Sprite> Framed(int side, int border, Color frame, Color middle) {
     Bitmap bitmap = Bitmap::Filled(side, side, frame);
     const Bitmap row = Bitmap::Filled(side - 2 * border, 1, middle);
-    for (int y = border; y < side - border; ++y) std::ranges::copy(row.pixels, &bitmap.pixels[(y * side + border) * 4]);
+    for (int y = border; y < side - border; ++y)
+      std::ranges::copy(row.pixels, &bitmap.pixels[std::size_t{4} * (y * side + border)]);
     return std::make_shared<Sprite>(std::move(bitmap));
   }
 
@@ -67,6 +68,7 @@ TEST_F(PainterTest, MoreSpritesThanTheAtlasHoldsAllShowAndDoNotBleed) {
   constexpr int kCount = 40;
   const auto cornerOf = [](int i) { return Vec2(i * 20, 0); };
   std::vector<Image*> images;
+  images.reserve(kCount);
   for (int i = 0; i < kCount; ++i) images.push_back(&Add(cornerOf(i), {500, 500}));
 
   for (const float blue : {0.0f, 1.0f}) {

@@ -27,6 +27,7 @@ TEST(WheelRewardTest, TheDrawWalksTheSectorsFromTheLikeliestAndNeverComesUpEmpty
   };
   for (const Case& test : cases) {
     std::vector<WheelReward> rewards;
+    rewards.reserve(std::size(test.chances));
     for (const float chance : test.chances)
       rewards.push_back({.value = static_cast<int>(chance * 100), .chance = chance});
     EXPECT_EQ(PickWheelReward(rewards, test.r).chance, test.picked) << "r " << test.r;

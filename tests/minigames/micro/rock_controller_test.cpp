@@ -55,7 +55,7 @@ class RockControllerTest : public CoreTest {
     pet = &Animate(Scene().AddChild("plumo"), "pet");
     stage.Add<RockController>({
         .plumoAnimator = *pet,
-        .guitarSound = {AudioClip::FromSamples("riff", std::vector<float>(22050 * 3, 0.1f), 22050)},
+        .guitarSound = {AudioClip::FromSamples("riff", std::vector<float>(std::size_t{22050} * 3, 0.1f), 22050)},
         .audioSource = stage.Add<AudioSource>(),
     });
     RunFrames();

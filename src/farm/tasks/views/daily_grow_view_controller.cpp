@@ -80,6 +80,7 @@ bool DailyGrowViewController::IsBoardComplete() const {
 }
 
 void DailyGrowViewController::TakeReward() {
+  if (!_currentTaskData) return;
   const DailyReward reward = _currentTaskData->Reward;
   DailyTaskRewardHandler::ApplyReward(reward);
   AnalyticsManager::DailyTaskRewardTaken(reward);

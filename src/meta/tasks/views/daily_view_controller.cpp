@@ -47,6 +47,7 @@ void DailyViewController::CreateTasks(const DailyTasksData& data) {
 }
 
 void DailyViewController::UpdateProgress() {
+  if (!_currentTaskData) return;
   const std::vector<DailyTask>& tasks = _currentTaskData->TasksList;
   const auto isTaken = [](const DailyTask& task) { return !DailyTaskProgressTracker::IsTaskTracking(task); };
   _parts.progressSlider->SetRange(0, static_cast<float>(tasks.size()));

@@ -18,7 +18,7 @@ bool Lists(const std::vector<EToyRewards>& toys, EToyRewards toy) { return std::
 
 std::vector<EToyRewards> GetSavedToys() {
   const std::string text = Prefs().GetString(TOYS_INVENTORY_PREFS_KEY);
-  LogUtil::Debug([&text] { return text; });
+  LogUtil::Debug([&text]() -> const std::string& { return text; });
   try {
     const Json record = Json::Parse(text);
     std::vector<EToyRewards> toys;
