@@ -33,13 +33,20 @@ const Bitmap& Sprite::Pixels() const {
   } catch (const std::runtime_error& damage) {
     Log::Warning("The picture {} is damaged: {}", _undecoded->path, damage.what());
     _bitmap = Bitmap::Filled(_width, _height, kTransparent);
+    _undecoded.reset();
   }
-  _undecoded.reset();
   return *_bitmap;
 }
 
+void Sprite::LetPixelsGo() const {
+  if (_undecoded) _bitmap.reset();
+}
+
 const std::shared_ptr<const Texture>& Sprite::OwnTexture() const {
-  if (!_texture) _texture = std::make_shared<Texture>(Pixels());
+  if (!_texture) {
+    _texture = std::make_shared<Texture>(Pixels());
+    LetPixelsGo();
+  }
   return _texture;
 }
 

@@ -15,8 +15,8 @@ class Texture;
 /// A picture for the interface. Sprites are drawn at twice their size on a 1280x720 screen, to stay sharp on larger
 /// ones.
 ///
-/// An asset's picture keeps only its file until it is first drawn, so that the pictures of windows that are never
-/// opened cost no more than their files.
+/// An asset's picture keeps its file and is decoded only while it goes to the GPU, so that the pictures of windows
+/// that are never opened, and of those already drawn, cost no more than their files.
 class Sprite {
  public:
   static constexpr std::string_view kKind = "sprite";
@@ -29,9 +29,12 @@ class Sprite {
   static std::shared_ptr<Sprite> FromBytes(std::string_view bytes, std::string_view name);
 
   /// Its native size, in canvas units.
-  Vec2 Size() const { return Vec2(_width, _height) / kPixelsPerUnit; }
-  /// Decoded when first asked for, while drawing. A file found damaged only then shows nothing, at its size.
+  Vec2 Size() const { return Vec2(PixelSize()) / kPixelsPerUnit; }
+  glm::ivec2 PixelSize() const { return {_width, _height}; }
+  /// Decoded when asked for, while drawing. A file found damaged only then shows nothing, at its size.
   const Bitmap& Pixels() const;
+  /// Once the GPU has them: they are decoded again from the file if they are needed again.
+  void LetPixelsGo() const;
   /// A texture that holds nothing else, made when it is first asked for.
   const std::shared_ptr<const Texture>& OwnTexture() const;
 

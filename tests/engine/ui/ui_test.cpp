@@ -275,10 +275,16 @@ TEST_F(UiTest, AnAssetPictureKnowsItsSizeBeforeItIsDecodedAndShowsNothingWhenIts
   }
   EXPECT_THAT(log.Problems(), IsEmpty());
 
-  EXPECT_EQ(Resources::Load<Sprite>("whole")->Pixels().At(5, 5), kRed);
-  const Bitmap& cut = Resources::Load<Sprite>("cut")->Pixels();
-  EXPECT_EQ(cut.width * cut.height, 800);
-  EXPECT_EQ(cut.At(5, 5), kTransparent);
+  // Let go once uploaded, the pixels come back from the file; the damaged one is not read again.
+  const auto whole = Resources::Load<Sprite>("whole");
+  const auto cut = Resources::Load<Sprite>("cut");
+  for (int upload = 0; upload < 2; ++upload) {
+    EXPECT_EQ(whole->Pixels().At(5, 5), kRed);
+    whole->LetPixelsGo();
+    EXPECT_EQ(cut->Pixels().width * cut->Pixels().height, 800);
+    EXPECT_EQ(cut->Pixels().At(5, 5), kTransparent);
+    cut->LetPixelsGo();
+  }
   ASSERT_EQ(log.Problems().size(), 1u);
   EXPECT_THAT(log.Problems()[0], ::testing::HasSubstr("cut"));
 }
