@@ -77,6 +77,16 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
   return bitmap;
 }
 
+std::optional<Bitmap> Bitmap::PngHeader(std::string_view bytes) {
+  const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  if (!IMG_isPNG(stream.get())) return std::nullopt;
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> reader(&png, png_image_free);
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw std::runtime_error(png.message);
+  CheckSize(png.width, png.height);
+  return Bitmap{.width = static_cast<int>(png.width), .height = static_cast<int>(png.height)};
+}
+
 Bitmap Bitmap::Filled(int width, int height, Color color) {
   Bitmap bitmap{.width = width, .height = height};
   for (int i = 0; i < width * height; ++i) {

@@ -9,8 +9,12 @@
 namespace plumopal {
 
 std::shared_ptr<Sprite> Sprite::Import(const std::string& path) {
-  const auto bytes = Resources::ReadFile(path, {".png", ".webp", ".jpg"});
-  return bytes ? std::make_shared<Sprite>(Bitmap::Decode(*bytes)) : nullptr;
+  std::optional<std::string> bytes = Resources::ReadFile(path, {".png", ".webp", ".jpg"});
+  if (!bytes) return nullptr;
+  // Only a PNG tells its size without being decoded.
+  const std::optional<Bitmap> header = Bitmap::PngHeader(*bytes);
+  if (!header) return std::make_shared<Sprite>(Bitmap::Decode(*bytes));
+  return std::shared_ptr<Sprite>(new Sprite(header->width, header->height, {std::move(*bytes), path}));
 }
 
 std::shared_ptr<Sprite> Sprite::FromBytes(std::string_view bytes, std::string_view name) {
@@ -22,8 +26,27 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::string_view bytes, std::string_vi
   }
 }
 
+const Bitmap& Sprite::Pixels() const {
+  if (_bitmap) return *_bitmap;
+  try {
+    _bitmap = Bitmap::Decode(_undecoded->file);
+  } catch (const std::runtime_error& damage) {
+    Log::Warning("The picture {} is damaged: {}", _undecoded->path, damage.what());
+    _bitmap = Bitmap::Filled(_width, _height, kTransparent);
+    _undecoded.reset();
+  }
+  return *_bitmap;
+}
+
+void Sprite::LetPixelsGo() const {
+  if (_undecoded) _bitmap.reset();
+}
+
 const std::shared_ptr<const Texture>& Sprite::OwnTexture() const {
-  if (!_texture) _texture = std::make_shared<Texture>(_bitmap);
+  if (!_texture) {
+    _texture = std::make_shared<Texture>(Pixels());
+    LetPixelsGo();
+  }
   return _texture;
 }
 

@@ -57,13 +57,14 @@ SpriteAtlas::Region SpriteAtlas::Find(const std::shared_ptr<const Sprite>& sprit
   if (const auto known = _regions.find(key); known != _regions.end()) return {&_texture, known->second};
 
   const int factor = 1 << halvings;
-  const glm::ivec2 pixels(sprite->Pixels().width, sprite->Pixels().height);
+  const glm::ivec2 pixels = sprite->PixelSize();
   const glm::ivec2 size = (pixels + factor - 1) / factor;
   const std::optional<glm::ivec2> corner =
       std::max(size.x, size.y) <= kLargestSprite ? Allocate(size + 2) : std::nullopt;
   if (!corner) return {sprite->OwnTexture().get()};
 
   _texture.UploadPatch(*corner, ShrunkWithRim(sprite->Pixels(), factor, size));
+  sprite->LetPixelsGo();
   const Vec2 start(*corner + 1);
   const Rect uv{start / float{kSide}, (start + Vec2(pixels) / static_cast<float>(factor)) / float{kSide}};
   return {&_texture, _regions[key] = uv};

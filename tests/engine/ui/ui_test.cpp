@@ -4,6 +4,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
+#include "engine/resources/resources.h"
 #include "engine/time/time.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/screen_survey.h"
@@ -259,6 +260,33 @@ TEST_F(UiTest, LabelledSpritesShareDrawCallsWithoutLosingTheirOrder) {
   AddImage(canvas, "cover", Sized({20000, 20000}), {.sprite = "Particles/star"});
   EXPECT_EQ(countBlue(Draw()), 0);
   EXPECT_THAT(Missing::All(), IsEmpty());
+}
+
+TEST_F(UiTest, AnAssetPictureKnowsItsSizeBeforeItIsDecodedAndShowsNothingWhenItsPixelsAreDamaged) {
+  const std::string png = Bitmap::Filled(40, 20, kRed).EncodePng();
+  const TempFolder& assets = UseOwnAssets();
+  assets.Write("whole.png", png);
+  assets.Write("cut.png", png.substr(0, png.size() / 2));
+
+  for (const char* path : {"whole", "cut"}) {
+    const auto sprite = Resources::Load<Sprite>(path);
+    ASSERT_NE(sprite, nullptr) << path;
+    EXPECT_EQ(sprite->Size(), Vec2(20, 10)) << path;
+  }
+  EXPECT_THAT(log.Problems(), IsEmpty());
+
+  // Let go once uploaded, the pixels come back from the file; the damaged one is not read again.
+  const auto whole = Resources::Load<Sprite>("whole");
+  const auto cut = Resources::Load<Sprite>("cut");
+  for (int upload = 0; upload < 2; ++upload) {
+    EXPECT_EQ(whole->Pixels().At(5, 5), kRed);
+    whole->LetPixelsGo();
+    EXPECT_EQ(cut->Pixels().width * cut->Pixels().height, 800);
+    EXPECT_EQ(cut->Pixels().At(5, 5), kTransparent);
+    cut->LetPixelsGo();
+  }
+  ASSERT_EQ(log.Problems().size(), 1u);
+  EXPECT_THAT(log.Problems()[0], ::testing::HasSubstr("cut"));
 }
 
 }  // namespace
