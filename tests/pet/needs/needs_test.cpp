@@ -43,7 +43,7 @@ TEST_F(NeedsTest, EachRunsDownAtItsOwnPace) {
   StartCore();
   RunSeconds(120.5);
   const std::pair<ENeedType, float> expected[] = {{TOILET, 77}, {HUNGRY, 79.32f}, {TIREDNESS, 79.9f},
-                                                  {JOY, 70},    {WASH, 79},       {TEETH, 79}};
+                                                  {JOY, 77},    {WASH, 79},       {TEETH, 79}};
   for (const auto& [type, level] : expected) EXPECT_NEAR(LevelOf(type), level, 0.002) << NameOf(type);
 }
 

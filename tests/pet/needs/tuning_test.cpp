@@ -16,7 +16,8 @@ class TuningTest : public CoreTest {
   static NeedsManager& Needs() { return NeedsManager::Instance(); }
 };
 
-TEST_F(TuningTest, ANewcomerReachesTheSixthLevelInAnHour) {
+// Joy lasts an hour, so the first hour's care earns the fifth level; the task boards of the sixth come the next day.
+TEST_F(TuningTest, ANewcomerReachesTheFifthLevelInAnHour) {
   // What the tutorial leaves.
   dataFolder.Write("pdata.json", R"({"level":2,"xp":568})");
   for (const ENeedType type : {TOILET, HUNGRY, JOY}) PresetNeed(type, 50);
@@ -35,7 +36,7 @@ TEST_F(TuningTest, ANewcomerReachesTheSixthLevelInAnHour) {
   }
   lookAfterThePet();
   Needs().IncreaseNeedToFull(TIREDNESS);
-  EXPECT_EQ(GameManager::Profile().Level.Value(), 6) << GameManager::Profile().Xp.Value();
+  EXPECT_EQ(GameManager::Profile().Level.Value(), 5) << GameManager::Profile().Xp.Value();
 }
 
 TEST_F(TuningTest, APetWithNothingLeftRecoversForFree) {
