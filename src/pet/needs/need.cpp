@@ -28,9 +28,8 @@ float ANeed::StartLevel(bool needReset) const {
 }
 
 float ANeed::ResetValue() const {
-  const std::optional<TimeSpan> away = NeedPrefs::TimeAway();
-  if (!away) return 0;
-  const float steps = std::ceil(static_cast<float>(away->TotalSeconds()) / static_cast<float>(Span()));
+  const TimeSpan away = NeedPrefs::TimeAway();
+  const float steps = std::ceil(static_cast<float>(away.TotalSeconds()) / static_cast<float>(Span()));
   return std::max(NeedPrefs::SavedLevel(_model) - steps, 0.0f);
 }
 

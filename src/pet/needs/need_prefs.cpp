@@ -28,11 +28,11 @@ void SaveLevel(ENeedType type, float level) { Prefs().SetFloat(LevelKey(type), l
 
 void SaveTimeOfLeaving() { PrefsDateTimeWrapper::SetNowDateTime(kLeftAtKey); }
 
-std::optional<TimeSpan> TimeAway() {
+TimeSpan TimeAway() {
   // One reading of the clock: the instant between two would already cost every need a point.
   const DateTime now = Application::Now();
   const DateTime leftAt = PrefsDateTimeWrapper::GetDateTime(kLeftAtKey, now);
-  if (leftAt > now) return std::nullopt;
+  if (leftAt > now) return {};
   return now - leftAt;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/date_time.h"
 #include "core/model/pet_records.h"
 
@@ -13,8 +11,9 @@ float SavedLevel(const MNeed& need);
 void SaveLevel(ENeedType type, float level);
 
 void SaveTimeOfLeaving();
-/// Zero when no time of leaving can be read; nothing when the device's clock has been set back since.
-std::optional<TimeSpan> TimeAway();
+/// Zero when no time of leaving can be read, and when the device's clock has been set back since (summer time's end, a
+/// clock put right by hand): a clock that goes back costs the pet nothing.
+TimeSpan TimeAway();
 
 bool IsAsleep();
 void SaveAsleep(bool isAsleep);

@@ -63,15 +63,11 @@ void NeedsManager::OnSleepEnded() {
 
 void NeedsManager::CalcSleep() {
   Log::Info("calcSleep");
-  const std::optional<TimeSpan> away = NeedPrefs::TimeAway();
+  const TimeSpan away = NeedPrefs::TimeAway();
   // The tutorial's nap is not saved, but it outlasts a trip to the background.
-  if (away && _dSleep.IsActive() && !GameManager::MainTutorial().IsFinished()) return;
-  SetCanSleep(away && NeedPrefs::IsAsleep());
-  if (!away) {
-    Tiredness().Level.Set(0);
-    return;
-  }
-  const auto seconds = static_cast<float>(std::floor(away->TotalSeconds()));
+  if (_dSleep.IsActive() && !GameManager::MainTutorial().IsFinished()) return;
+  SetCanSleep(NeedPrefs::IsAsleep());
+  const auto seconds = static_cast<float>(std::floor(away.TotalSeconds()));
   if (CanSleep()) {
     Tiredness().Increase(seconds * kRestPerSecond);
     Log::Info("Tiredness up by {}", seconds * kRestPerSecond);

@@ -64,9 +64,11 @@ TEST_F(NeedsTest, TheTimeAwayCountsOnceHoweverThePlayerLeft) {
   StartCoreAgain();
   EXPECT_NEAR(LevelOf(TIREDNESS), 71, 0.001);
 
+  // A clock set back, as when summer time ends, costs the pet nothing.
+  const float hunger = LevelOf(HUNGRY);
   StartCoreAgain(-60);
-  EXPECT_EQ(LevelOf(TIREDNESS), 0);
-  EXPECT_EQ(LevelOf(HUNGRY), 0);
+  EXPECT_NEAR(LevelOf(TIREDNESS), 71, 0.001);
+  EXPECT_EQ(LevelOf(HUNGRY), hunger);
 }
 
 TEST_F(NeedsTest, ACriticalNeedIsShownAndHoldsBackTheLessUrgent) {
