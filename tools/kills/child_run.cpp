@@ -28,13 +28,61 @@ bool Drain(int pipe, std::string& into) {
   return got > 0 || (got < 0 && errno == EINTR);
 }
 
+std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+/// In the forked child: reads `commands`, answers into `replies`, logs into `log`, and becomes the program.
+[[noreturn]] void BecomeChild(const std::vector<char*>& argv, int commands, int replies, int log,
+                              std::uint64_t fileSizeLimit) {
+  dup2(commands, STDIN_FILENO);
+  dup2(replies, STDOUT_FILENO);
+  dup2(log, STDERR_FILENO);
+  if (fileSizeLimit > 0) {
+    // A write that would pass the limit then fails as on a full disk, rather than ending the program.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{fileSizeLimit, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+/// What is left in the pipes, without waiting on anything that the program started and that still holds them.
+void ReadWhatIsLeft(const std::array<pollfd, 2>& pipes, Ending& ending) {
+  for (const pollfd& pipe : pipes) {
+    if (pipe.fd < 0) continue;
+    fcntl(pipe.fd, F_SETFL, O_NONBLOCK);
+    std::string& into = &pipe == &pipes[0] ? ending.replies : ending.log;
+    char buffer[1 << 16];
+    for (ssize_t got; (got = read(pipe.fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR);) {
+      if (got > 0) into.append(buffer, got);
+    }
+  }
+}
+
+/// Kills the child when it still runs with its pipes open; else gives its status, when it has already ended.
+int KillIfRunning(pid_t child, bool isOpen, Ending& ending) {
+  int status = 0;
+  // Once the pipes are closed the program is ending anyway; only one still running at the deadline counts as killed.
+  if (isOpen && waitpid(child, &status, WNOHANG) == 0) {
+    kill(child, SIGKILL);
+    ending.killed = true;
+  } else {
+    ending.hung = false;
+  }
+  return status;
+}
+
 }  // namespace
 
 Ending RunChild(const std::vector<std::string>& arguments, const std::filesystem::path& input,
                 const ChildLimits& limits) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = ArgumentVector(arguments);
   const int commands = open(input.c_str(), O_RDONLY | O_CLOEXEC);
   int replies[2];
   int log[2];
@@ -43,19 +91,7 @@ Ending RunChild(const std::vector<std::string>& arguments, const std::filesystem
   }
 
   const pid_t child = fork();
-  if (child == 0) {
-    dup2(commands, STDIN_FILENO);
-    dup2(replies[1], STDOUT_FILENO);
-    dup2(log[1], STDERR_FILENO);
-    if (limits.fileSizeLimit > 0) {
-      // A write that would pass the limit then fails as on a full disk, rather than ending the program.
-      signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{limits.fileSizeLimit, RLIM_INFINITY};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  if (child == 0) BecomeChild(argv, commands, replies[1], log[1], limits.fileSizeLimit);
   close(commands);
   close(replies[1]);
   close(log[1]);
@@ -94,25 +130,8 @@ Ending RunChild(const std::vector<std::string>& arguments, const std::filesystem
       deadline = After(*limits.life);
     }
   }
-  int status = 0;
-  const bool isOpen = pipes[0].fd >= 0 || pipes[1].fd >= 0;
-  // Once the pipes are closed the program is ending anyway; only one still running at the deadline counts as killed.
-  if (isOpen && waitpid(child, &status, WNOHANG) == 0) {
-    kill(child, SIGKILL);
-    ending.killed = true;
-  } else {
-    ending.hung = false;
-  }
-  // What is left in the pipes, without waiting on anything that the program started and that still holds them.
-  for (pollfd& pipe : pipes) {
-    if (pipe.fd < 0) continue;
-    fcntl(pipe.fd, F_SETFL, O_NONBLOCK);
-    std::string& into = &pipe == &pipes[0] ? ending.replies : ending.log;
-    char buffer[1 << 16];
-    for (ssize_t got; (got = read(pipe.fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR);) {
-      if (got > 0) into.append(buffer, got);
-    }
-  }
+  int status = KillIfRunning(child, pipes[0].fd >= 0 || pipes[1].fd >= 0, ending);
+  ReadWhatIsLeft(pipes, ending);
   close(replies[0]);
   close(log[0]);
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
