@@ -34,7 +34,7 @@ class ButtonRedMarker final : public Component {
   Ref<Image> _redMarker;
 };
 
-/// Plays an effect at each click of the button on its object.
+/// Plays an effect at each click of the button on its object, and the refusal at each tap while it is greyed.
 class ButtonSound final : public Component {
  public:
   struct Setup {

@@ -39,7 +39,11 @@ void Button::OnPointerExit(const Press&) { _isHeld = false; }
 void Button::OnPointerUp(const Press&) { _isHeld = false; }
 
 void Button::OnPointerClick(const Press&) {
-  if (_isInteractable) _clicked.Raise();
+  if (_isInteractable) {
+    _clicked.Raise();
+  } else {
+    _refused.Raise();
+  }
 }
 
 void Button::OnFrame() {

@@ -21,6 +21,8 @@ class Button : public Component, public PointerHandler {
   Element& Box() const { return *_box; }
 
   Event<>& Clicked() { return _clicked; }
+  /// A tap on the button while it is not interactable: it still answers, but does nothing.
+  Event<>& Refused() { return _refused; }
 
   bool IsInteractable() const override { return _isInteractable; }
   /// A button that is not interactable is greyed and swallows its taps.
@@ -40,6 +42,7 @@ class Button : public Component, public PointerHandler {
  private:
   Element* _box = nullptr;
   Event<> _clicked;
+  Event<> _refused;
   bool _squashes = true;
   bool _isInteractable = true;
   bool _isHeld = false;

@@ -1,0 +1,62 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "core/constants/scene_name.h"
+#include "core/game_manager.h"
+#include "support/journey_test.h"
+
+namespace plumopal::test {
+namespace {
+
+using ::testing::Contains;
+
+constexpr char kRefused[] = "Sounds/Ui/denied";
+
+class AnswersJourney : public JourneyTest {
+ protected:
+  void LaunchNewPlayer() {
+    Launch();
+    player->Wait(1);
+    player->Tap("nextButton");
+    player->WaitForScene(SceneName::LIVINGROOM);
+  }
+
+  /// The clips that start while `target` is tapped and for a moment after.
+  std::vector<std::string> HeardOnTapping(const std::string& target) {
+    std::vector<std::string> heard;
+    const Subscription ear =
+        Audio::ClipStarted().Subscribe([&](const AudioClip& clip) { heard.push_back(clip.Name()); });
+    player->Tap(target);
+    player->Wait(0.3);
+    return heard;
+  }
+};
+
+TEST_F(AnswersJourney, WhatIsShutOrGreyedSaysNoAndStaysPut) {
+  struct Case {
+    const char* why;
+    std::vector<std::string> before;
+    std::string target;
+  };
+  const Case cases[] = {
+      {"the cups' button, greyed until then", {"profileBtn"}, "achievementsBtn"},
+  };
+  LaunchNewPlayer();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.why);
+    for (const std::string& step : each.before) {
+      player->Tap(step);
+      player->Wait(0.5);
+    }
+    EXPECT_THAT(HeardOnTapping(each.target), Contains(kRefused));
+    player->Wait(2);
+    EXPECT_TRUE(GameManager::IsCurrentScene(SceneName::LIVINGROOM));
+  }
+}
+
+}  // namespace
+}  // namespace plumopal::test
