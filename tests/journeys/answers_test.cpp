@@ -43,6 +43,8 @@ TEST_F(AnswersJourney, WhatIsShutOrGreyedSaysNoAndStaysPut) {
     std::string target;
   };
   const Case cases[] = {
+      {"a door before the first lesson is over", {}, "kitchenDoor"},
+      {"the sofa before the first lesson is over", {}, "sofa"},
       {"the cups' button, greyed until then", {"profileBtn"}, "achievementsBtn"},
   };
   LaunchNewPlayer();

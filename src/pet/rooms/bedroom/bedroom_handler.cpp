@@ -25,6 +25,8 @@ namespace {
 
 /// From here up the pet is not tired enough to go to bed.
 constexpr float kRested = 50;
+/// The kitchen stays shut while the first lesson runs, and the door says so.
+constexpr char kRefusedSound[] = "Sounds/Ui/denied";
 
 bool IsTutorialFinished() { return GameManager::MainTutorial().IsFinished(); }
 
@@ -42,7 +44,11 @@ BedroomHandler::BedroomHandler(Setup setup)
 void BedroomHandler::OnStart() {
   for (const Ref<InputController>& lamp : _sleepButtons) lamp->OnClick.Subscribe(*this, [this] { LampClick(); });
   _kitchenDoor->OnClick.Subscribe(*this, [] {
-    if (IsTutorialFinished()) GameManager::LoadScene(SceneName::KITCHEN);
+    if (IsTutorialFinished()) {
+      GameManager::LoadScene(SceneName::KITCHEN);
+    } else {
+      SoundManager::PlaySfx(kRefusedSound);
+    }
   });
   _play->Clicked().Subscribe(*this, [this] {
     // The pet dreams the cartoon: leaving the bedroom for it must not wake it.

@@ -28,6 +28,7 @@ constexpr Color kPaintedTail{1, 0, 0, 1};
 /// From the tap on the painting pet until its paint hits the screen.
 constexpr float kFlickSeconds = 0.6f;
 constexpr char kIdle[] = "idle";
+constexpr char kRefusedSound[] = "Sounds/Ui/denied";
 
 }  // namespace
 
@@ -67,7 +68,7 @@ void LivingRoomHandler::OnStart() {
   const MainTutorial& tutorial = GameManager::MainTutorial();
   _hand->SetActive(tutorial.CurrentState().Value() == EMainTutorial::JOY);
   ShowNoticeBoard();
-  if (!tutorial.IsFinished()) return;
+  if (!tutorial.IsFinished()) return RefuseUntilTheTutorialEnds();
 
   _fortuneWheelHandler->CooldownStarted.Subscribe(*this, [this] { _fortuneWheelBacketObject->SetActive(false); });
   _fortuneWheelHandler->CooldownEnded.Subscribe(*this, [this] { _fortuneWheelBacketObject->SetActive(true); });
@@ -89,6 +90,14 @@ void LivingRoomHandler::AddListenersToInputControllers() {
   _hotSpots.push_back(_slotMachine->OnClick.Subscribe([this] { OpenMicroGames(); }));
   _hotSpots.push_back(_fortuneWheelBacket->OnClick.Subscribe([this] { OpenFortuneWheel(); }));
   _hotSpots.push_back(_noticeBoard->OnClick.Subscribe(MainUi::GoToDailyTasks));
+}
+
+void LivingRoomHandler::RefuseUntilTheTutorialEnds() {
+  // The room opens up only after the first lesson; until then a tap on what is still shut says so.
+  for (const Ref<InputController>& hotSpot : {_kitchenDoor, _bathroomDoor, _wardrobe, _sofa, _lamp, _console, _tv,
+                                              _slotMachine, _fortuneWheelBacket, _malbertInputController}) {
+    _hotSpots.push_back(hotSpot->OnClick.Subscribe([] { SoundManager::PlaySfx(kRefusedSound); }));
+  }
 }
 
 void LivingRoomHandler::ShowNoticeBoard() {

@@ -77,6 +77,7 @@ class LivingRoomHandler final : public Singleton<LivingRoomHandler> {
 
   void AddListenersToInputControllers();
   void RemoveListenersFromInputControllers() { _hotSpots.clear(); }
+  void RefuseUntilTheTutorialEnds();
   static void GoToMinigames();
   static void GoToCartoons();
   static void GoToSleep();
