@@ -3,16 +3,22 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
+#include "farm/beds/farm_garden_bed.h"
+#include "farm/beds/garden_bed_ui_buttons.h"
+#include "farm/farm_manager.h"
+#include "farm/garden.h"
 #include "support/journey_test.h"
 
 namespace plumopal::test {
 namespace {
 
 using ::testing::Contains;
+using ::testing::Not;
 
 constexpr char kRefused[] = "Sounds/Ui/denied";
 
@@ -58,6 +64,22 @@ TEST_F(AnswersJourney, WhatIsShutOrGreyedSaysNoAndStaysPut) {
     player->Wait(2);
     EXPECT_TRUE(GameManager::IsCurrentScene(SceneName::LIVINGROOM));
   }
+}
+
+TEST_F(AnswersJourney, ABedThatCanTakeNoTapSaysWhy) {
+  LaunchAs({.level = 1});
+  FarmManager::SetTutorialCompleted();
+  player->Tap("mapBtn");
+  player->Wait(1);
+  player->Tap("farmMapBtn");
+  player->WaitForScene(SceneName::FARM);
+  player->Wait(0.5);
+
+  EXPECT_THAT(HeardOnTapping("bed3"), Contains(kRefused)) << "the last bed opens at a later level";
+  EXPECT_THAT(HeardOnTapping("bed0"), Not(Contains(kRefused)));
+  Object& overlay = Garden::Instance().AllBeds().front()->buttons->Owner();
+  EXPECT_TRUE(overlay.Find("addButton").Get<Animator>()->IsInState("Bounce")) << "an empty bed points at its button";
+  EXPECT_TRUE(GameManager::IsCurrentScene(SceneName::FARM));
 }
 
 }  // namespace

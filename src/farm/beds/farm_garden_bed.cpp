@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 #include "engine/time/timers.h"
+#include "core/audio/sound_manager.h"
 #include "core/model/game_model.h"
 #include "core/ui/input_controller.h"
 #include "core/util/saturate.h"
@@ -29,6 +30,7 @@ using Step = FarmTutorial::NextExpectedAction;
 constexpr float kRefreshPeriod = 0.3f;
 constexpr float kEarthFadeRate = 8;
 constexpr int kTutorialWeedDelay = 5;
+constexpr char kRefusedSound[] = "Sounds/Ui/denied";
 
 /// Empty when no plant has any weight.
 std::string DrawPlant(const MSeedItem& seed) {
@@ -168,7 +170,14 @@ void FarmGardenBed::PlantGrowUpActions() {
 }
 
 void FarmGardenBed::OnTapAction() {
-  if (!_canBeTapped || HasWeed() || !HasPlant()) return;
+  if (!_canBeTapped) return;
+  // A tap that can do nothing here still answers: the weeds rustle, a locked bed says no, and an empty one points at
+  // its add button.
+  if (HasWeed()) return Garden::PlayWeedSound();
+  if (!HasPlant()) {
+    if (buttons->IsLocked()) return SoundManager::PlaySfx(kRefusedSound);
+    return buttons->PlayBounceOnAddButton();
+  }
   if (!IsPlantGrowUp()) return PlantSceneAbstraction::OpenBufs(*this);
   FarmTutorial::MoveToNextStateIfCurrentStateIs(Step::DIG_OUT_PLANT);
   ShowDigOutDialog();

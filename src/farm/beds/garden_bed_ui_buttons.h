@@ -35,6 +35,7 @@ class GardenBedUiButtons final : public Component {
   Button& AddButton() const { return *_view.addButton; }
   void SetLockWithLevel(int level);
   void Unlock();
+  bool IsLocked() const { return _locked; }
   /// The button shows on an empty bed that is not locked.
   void SetAddButtonVisible(bool hasPlant);
   void PlayBounceOnAddButton();
