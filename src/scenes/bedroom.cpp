@@ -9,6 +9,7 @@
 #include "core/ui/input_controller.h"
 #include "pet/player_controller.h"
 #include "pet/rooms/bedroom/bedroom_handler.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/kit/pointing_hand.h"
 #include "scenes/pet.h"
 #include "scenes/room_parts.h"
@@ -30,7 +31,7 @@ Dream AddDream(Object& anchor) {
   canvas.Owner().SetLocalRotation(FromEuler({12, 180, 0}));
   canvas.Owner().SetActive(false);
   Image& cloud = AddImage(canvas, "cloud", Stretch().PivotAt(Anchor::BottomLeft), {.sprite = "Rooms/dream_cloud"});
-  Button& play = AddButton(cloud, "play", At(Anchor::Center, {0, 27}, {240, 135}));
+  Button& play = WithSound(AddButton(cloud, "play", At(Anchor::Center, {0, 27}, {240, 135})));
   Image& preview = AddImage(play, "preview", Stretch(), {.sprite = "Previews/default"});
   AddImage(play, "icon", Sized({84, 84}), {.sprite = "Ui/play"});
   Animate(canvas.Owner(), "Animators/Home/dream");

@@ -82,5 +82,19 @@ TEST_F(AnswersJourney, ABedThatCanTakeNoTapSaysWhy) {
   EXPECT_TRUE(GameManager::IsCurrentScene(SceneName::FARM));
 }
 
+TEST_F(AnswersJourney, WhatIsOpenAnswersWithItsOwnSound) {
+  LaunchAs();
+  player->Tap("profileBtn");
+  player->Wait(0.5);
+  const std::vector<std::string> heard = HeardOnTapping("musicBtn");
+  EXPECT_THAT(heard, Contains("Sounds/Ui/toggle"));
+  EXPECT_THAT(heard, Not(Contains(kRefused)));
+
+  player->Tap("close");
+  player->Wait(0.5);
+  EXPECT_THAT(HeardOnTapping("kitchenDoor"), Not(Contains(kRefused)));
+  player->WaitForScene(SceneName::KITCHEN);
+}
+
 }  // namespace
 }  // namespace plumopal::test

@@ -5,6 +5,7 @@
 #include "meta/achievements/achievement_views_manager.h"
 #include "meta/settings/main_menu.h"
 #include "scenes/hud/hud.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/kit/window_frame.h"
 
 namespace plumopal {
@@ -33,8 +34,9 @@ MainMenu::Switch AddSwitch(LayoutGroup& grid, MainMenu::ESwitch kind, const std:
   label.bold = true;
   AddText<MultiLangText>(card, "label", Stretch({100, 176, 14, 14}), {textKey, label});
 
-  Button& button =
-      AddButton(card, name + "Btn", At(Anchor::Right, {-16, 0}, kTrackSize), {.sprite = kOnSprite, .border = {38, 38}});
+  Button& button = WithSound(
+      AddButton(card, name + "Btn", At(Anchor::Right, {-16, 0}, kTrackSize), {.sprite = kOnSprite, .border = {38, 38}}),
+      "toggle");
   AddImage(button, "knob", At(Anchor::Left, {6, 0}, {64, 64}), Icon("Ui/Settings/knob"));
   Text::Setup word = TitleText("", 28);
   word.wraps = false;
