@@ -26,6 +26,9 @@ class SoundManager final : public Singleton<SoundManager> {
   /// A source of its own for an object's effects, which obeys the same volume and switches as the two channels.
   static AudioSource& AddEffectSource(Object& object);
 
+  /// The game's one answer to a tap that can do nothing now: a locked door, a greyed button.
+  static constexpr std::string_view kRefusedSound = "Sounds/Ui/denied";
+
   /// Loops until it is stopped or replaced.
   static void PlayMusic(Clip clip, Volume volume = {});
   static void PlayMusic(std::string_view path, Volume volume = {});

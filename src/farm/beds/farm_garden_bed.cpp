@@ -30,7 +30,6 @@ using Step = FarmTutorial::NextExpectedAction;
 constexpr float kRefreshPeriod = 0.3f;
 constexpr float kEarthFadeRate = 8;
 constexpr int kTutorialWeedDelay = 5;
-constexpr char kRefusedSound[] = "Sounds/Ui/denied";
 
 /// Empty when no plant has any weight.
 std::string DrawPlant(const MSeedItem& seed) {
@@ -175,7 +174,7 @@ void FarmGardenBed::OnTapAction() {
   // its add button.
   if (HasWeed()) return Garden::PlayWeedSound();
   if (!HasPlant()) {
-    if (buttons->IsLocked()) return SoundManager::PlaySfx(kRefusedSound);
+    if (buttons->IsLocked()) return SoundManager::PlaySfx(SoundManager::kRefusedSound);
     return buttons->PlayBounceOnAddButton();
   }
   if (!IsPlantGrowUp()) return PlantSceneAbstraction::OpenBufs(*this);

@@ -105,7 +105,7 @@ PlantStore& AddPlantStore(Object& scene) {
       .storeButton = BuildStoreButton,
   });
   store.OnBought.Subscribe(store, [] { SoundManager::PlaySfx("Sounds/Ui/purchase"); });
-  store.OnRefused.Subscribe(store, [] { SoundManager::PlaySfx("Sounds/Ui/denied"); });
+  store.OnRefused.Subscribe(store, [] { SoundManager::PlaySfx(SoundManager::kRefusedSound); });
   return store;
 }
 

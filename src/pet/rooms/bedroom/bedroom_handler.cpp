@@ -25,8 +25,6 @@ namespace {
 
 /// From here up the pet is not tired enough to go to bed.
 constexpr float kRested = 50;
-/// The kitchen stays shut while the first lesson runs, and the door says so.
-constexpr char kRefusedSound[] = "Sounds/Ui/denied";
 
 bool IsTutorialFinished() { return GameManager::MainTutorial().IsFinished(); }
 
@@ -47,7 +45,7 @@ void BedroomHandler::OnStart() {
     if (IsTutorialFinished()) {
       GameManager::LoadScene(SceneName::KITCHEN);
     } else {
-      SoundManager::PlaySfx(kRefusedSound);
+      SoundManager::PlaySfx(SoundManager::kRefusedSound);
     }
   });
   _play->Clicked().Subscribe(*this, [this] {

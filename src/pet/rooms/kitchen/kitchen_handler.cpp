@@ -31,7 +31,6 @@ constexpr std::size_t kTutorialPlate = 1;
 constexpr char kIsOpened[] = "IsOpened";
 constexpr char kNoMoneyReport[] = "foodLockedNoMoney";
 constexpr char kPaidSound[] = "Sounds/Ui/purchase";
-constexpr char kDeniedSound[] = "Sounds/Ui/denied";
 
 std::string PlateKey(std::size_t index) { return fmt::format("plate_{}", index); }
 
@@ -151,7 +150,7 @@ void KitchenHandler::BuyFood(const MFoodItem& model) {
     SoundManager::PlaySfxSecondary(kPaidSound);
     AddToPlate(model);
   } else if (model.Currency == ECurrency::PREMIUM) {
-    SoundManager::PlaySfxSecondary(kDeniedSound);
+    SoundManager::PlaySfxSecondary(SoundManager::kRefusedSound);
   } else {
     AnalyticsManager::ModalOpened(kNoMoneyReport);
     ShowModal(Tr("needMoney") + "\n" + Tr("buyForPrem"), model, model.PremiumPrice);
@@ -164,7 +163,7 @@ void KitchenHandler::ShowModal(const std::string& msg, const MFoodItem& model, i
       SoundManager::PlaySfxSecondary(kPaidSound);
       AddToPlate(model);
     } else {
-      SoundManager::PlaySfxSecondary(kDeniedSound);
+      SoundManager::PlaySfxSecondary(SoundManager::kRefusedSound);
       AnalyticsManager::ModalOpened(kNoMoneyReport);
     }
   });

@@ -28,7 +28,6 @@ constexpr Color kPaintedTail{1, 0, 0, 1};
 /// From the tap on the painting pet until its paint hits the screen.
 constexpr float kFlickSeconds = 0.6f;
 constexpr char kIdle[] = "idle";
-constexpr char kRefusedSound[] = "Sounds/Ui/denied";
 
 }  // namespace
 
@@ -96,7 +95,7 @@ void LivingRoomHandler::RefuseUntilTheTutorialEnds() {
   // The room opens up only after the first lesson; until then a tap on what is still shut says so.
   for (const Ref<InputController>& hotSpot : {_kitchenDoor, _bathroomDoor, _wardrobe, _sofa, _lamp, _console, _tv,
                                               _slotMachine, _fortuneWheelBacket, _malbertInputController}) {
-    _hotSpots.push_back(hotSpot->OnClick.Subscribe([] { SoundManager::PlaySfx(kRefusedSound); }));
+    _hotSpots.push_back(hotSpot->OnClick.Subscribe([] { SoundManager::PlaySfx(SoundManager::kRefusedSound); }));
   }
 }
 
