@@ -3,6 +3,7 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -54,16 +55,19 @@ void Play(const Options& options) {
   // All 64 bits, since an installation's identifier is drawn from this seed.
   std::random_device entropy;
   Engine engine(services, std::uniform_int_distribution<std::uint64_t>()(entropy));
-  Audio::OpenDevice();
   StartGame();
 
   FramePacer pacer(services.clock);
+  bool hasSound = false;
   for (engine.RunFrame(); !Application::WantsToQuit(); engine.RunFrame()) {
     if (engine.IsInBackground()) {
       desktop.WaitInBackground();
     } else {
       Rendering::DrawFrame();
       services.window.Present();
+      // The sound device can take a while to answer, so it opens once the first picture is up. What plays before
+      // then is heard from the next frame: a voice is made when a device is there.
+      if (!std::exchange(hasSound, true)) Audio::OpenDevice();
       pacer.WaitForNextFrame();
     }
   }

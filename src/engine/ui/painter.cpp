@@ -106,7 +106,19 @@ float Painter::PixelsPerUnit() const {
   return std::max(glm::length(OnScreen({{}, {kProbe, 0}}).Size()) / kProbe, 1e-3f);
 }
 
+Rect Painter::SeenArea(std::span<const Quad> quads, float alpha) const {
+  if (quads.empty() || alpha * _alpha == 0) return {};
+  Rect box{quads[0][0].point, quads[0][0].point};
+  for (const Quad& quad : quads) {
+    for (const Corner& corner : quad) box = box.Including(corner.point);
+  }
+  return OnScreen(box).Intersection(_clip);
+}
+
 void Painter::Draw(const Brush& brush, std::span<const Quad> quads) {
+  // What is not seen, such as a letter of the logo before it drops in from above, is not looked up in the atlas,
+  // which would decode its picture before it is needed: the start screen's first frame waits for that.
+  if (SeenArea(quads, brush.color.a).IsEmpty()) return;
   SpriteAtlas::Region region{brush.texture};
   if (brush.sprite && !brush.material) {
     region = studio->sprites.Find(brush.sprite, Sprite::kPixelsPerUnit / (PixelsPerUnit() * brush.spriteScale));
@@ -127,14 +139,10 @@ void Painter::DrawGlyphs(const TextLayout& layout, Vec2 origin, float outline, c
 
 void Painter::Emit(Batches::Style style, std::span<const Quad> quads, const Rect& region, Color color,
                    std::span<const Vec2> edges) {
-  const auto tint = Premultiplied(color.WithAlpha(color.a * _alpha));
-  if (quads.empty() || tint[3] == 0) return;
-  Rect box{quads[0][0].point, quads[0][0].point};
-  for (const Quad& quad : quads) {
-    for (const Corner& corner : quad) box = box.Including(corner.point);
-  }
-  const Rect area = OnScreen(box).Intersection(_clip);
+  const Rect area = SeenArea(quads, color.a);
   if (area.IsEmpty()) return;
+  const auto tint = Premultiplied(color.WithAlpha(color.a * _alpha));
+  if (tint[3] == 0) return;
 
   style.clip = _clip;
   if (_isGreyed) style.look = Look::Grey;

@@ -54,6 +54,8 @@ class Painter {
   void PaintTree(const Object& object, const Mat4& toWorld);
   Rect OnScreen(const Rect& box) const;
   float PixelsPerUnit() const;
+  /// The part of the screen that the quads would cover, clipped: empty when they would not be seen at all.
+  Rect SeenArea(std::span<const Quad> quads, float alpha) const;
   void Emit(Batches::Style style, std::span<const Quad> quads, const Rect& region, Color color,
             std::span<const Vec2> edges = {});
 

@@ -13,15 +13,8 @@
 #include <fmt/core.h>
 
 #include "platform/allowed_files.h"
+#include "platform/desktop/ffmpeg_libraries.h"
 #include "platform/http.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
 
 namespace plumopal::platform {
 namespace {
@@ -43,7 +36,7 @@ struct Failure {
 
 std::string ErrorName(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
+  Ffmpeg().av_strerror(code, text, sizeof text);
   return text;
 }
 
@@ -52,34 +45,34 @@ void Check(int code, std::string_view what) {
 }
 
 struct FormatCloser {
-  void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+  void operator()(AVFormatContext* context) const { Ffmpeg().avformat_close_input(&context); }
 };
 struct CodecFreer {
-  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+  void operator()(AVCodecContext* context) const { Ffmpeg().avcodec_free_context(&context); }
 };
 struct FrameFreer {
-  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+  void operator()(AVFrame* frame) const { Ffmpeg().av_frame_free(&frame); }
 };
 struct PacketFreer {
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+  void operator()(AVPacket* packet) const { Ffmpeg().av_packet_free(&packet); }
 };
 struct ScalerFreer {
-  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+  void operator()(SwsContext* scaler) const { Ffmpeg().sws_freeContext(scaler); }
 };
 struct ResamplerFreer {
-  void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+  void operator()(SwrContext* resampler) const { Ffmpeg().swr_free(&resampler); }
 };
 
 using CodecPointer = std::unique_ptr<AVCodecContext, CodecFreer>;
 
 CodecPointer OpenDecoder(const AVStream& stream, AVCodecID expected) {
   if (stream.codecpar->codec_id != expected) throw Failure{"the video is not H.264 with AAC"};
-  const AVCodec* codec = avcodec_find_decoder(expected);
+  const AVCodec* codec = Ffmpeg().avcodec_find_decoder(expected);
   if (!codec) throw Failure{"no decoder"};
-  CodecPointer context(avcodec_alloc_context3(codec));
-  Check(avcodec_parameters_to_context(context.get(), stream.codecpar), "decoder");
+  CodecPointer context(Ffmpeg().avcodec_alloc_context3(codec));
+  Check(Ffmpeg().avcodec_parameters_to_context(context.get(), stream.codecpar), "decoder");
   context->thread_count = 2;
-  Check(avcodec_open2(context.get(), codec, nullptr), "decoder");
+  Check(Ffmpeg().avcodec_open2(context.get(), codec, nullptr), "decoder");
   return context;
 }
 
@@ -90,7 +83,7 @@ double SecondsOf(std::int64_t timestamp, const AVStream& stream) {
 
 void QuietenLibraries() {
   static std::once_flag once;
-  std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+  std::call_once(once, [] { Ffmpeg().av_log_set_level(AV_LOG_QUIET); });
 }
 
 class FfmpegStream final : public VideoStream {
@@ -186,8 +179,8 @@ class FfmpegStream final : public VideoStream {
   static int Interrupt(void* self) { return static_cast<FfmpegStream*>(self)->_stop ? 1 : 0; }
 
   void Run() {
-    QuietenLibraries();
     try {
+      QuietenLibraries();
       Open();
       Decode();
     } catch (const Failure& failure) {
@@ -204,37 +197,37 @@ class FfmpegStream final : public VideoStream {
   }
 
   void Open() {
-    AVFormatContext* context = avformat_alloc_context();
+    AVFormatContext* context = Ffmpeg().avformat_alloc_context();
     context->interrupt_callback = {&FfmpegStream::Interrupt, this};
-    context->format_whitelist = av_strdup("mov,mp4,m4a,3gp,3g2,mj2");
-    context->codec_whitelist = av_strdup("h264,aac");
+    context->format_whitelist = Ffmpeg().av_strdup("mov,mp4,m4a,3gp,3g2,mj2");
+    context->codec_whitelist = Ffmpeg().av_strdup("h264,aac");
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", _isWeb ? "http,https,tcp,tls" : "file", 0);
-    if (_isWeb) av_dict_set_int(&options, "rw_timeout", kStallMicroseconds, 0);
+    Ffmpeg().av_dict_set(&options, "protocol_whitelist", _isWeb ? "http,https,tcp,tls" : "file", 0);
+    if (_isWeb) Ffmpeg().av_dict_set_int(&options, "rw_timeout", kStallMicroseconds, 0);
     // On failure the context is freed and set to null.
-    const int opened = avformat_open_input(&context, _url.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    const int opened = Ffmpeg().avformat_open_input(&context, _url.c_str(), nullptr, &options);
+    Ffmpeg().av_dict_free(&options);
     Check(opened, "cannot open");
     _input.reset(context);
-    Check(avformat_find_stream_info(context, nullptr), "cannot read");
+    Check(Ffmpeg().avformat_find_stream_info(context, nullptr), "cannot read");
 
-    _videoIndex = av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    _videoIndex = Ffmpeg().av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     Check(_videoIndex, "no picture");
     const AVStream& video = *context->streams[_videoIndex];
     _video = OpenDecoder(video, AV_CODEC_ID_H264);
     if (_video->width <= 0 || _video->height <= 0 || _video->width > kLargestSide || _video->height > kLargestSide) {
       throw Failure{fmt::format("a picture of {}x{}", _video->width, _video->height)};
     }
-    _audioIndex = av_find_best_stream(context, AVMEDIA_TYPE_AUDIO, -1, _videoIndex, nullptr, 0);
+    _audioIndex = Ffmpeg().av_find_best_stream(context, AVMEDIA_TYPE_AUDIO, -1, _videoIndex, nullptr, 0);
     if (_audioIndex >= 0) {
       _audio = OpenDecoder(*context->streams[_audioIndex], AV_CODEC_ID_AAC);
       AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
       SwrContext* resampler = nullptr;
-      Check(swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, _audio->sample_rate, &_audio->ch_layout,
-                                _audio->sample_fmt, _audio->sample_rate, 0, nullptr),
+      Check(Ffmpeg().swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, _audio->sample_rate,
+                                         &_audio->ch_layout, _audio->sample_fmt, _audio->sample_rate, 0, nullptr),
             "sound");
       _resampler.reset(resampler);
-      Check(swr_init(resampler), "sound");
+      Check(Ffmpeg().swr_init(resampler), "sound");
     }
 
     VideoFormat format;
@@ -258,7 +251,7 @@ class FfmpegStream final : public VideoStream {
   }
 
   void Decode() {
-    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+    std::unique_ptr<AVPacket, PacketFreer> packet(Ffmpeg().av_packet_alloc());
     while (true) {
       std::uint64_t generation = 0;
       {
@@ -271,7 +264,7 @@ class FfmpegStream final : public VideoStream {
           SeekTo(*frame);
         }
       }
-      const int read = av_read_frame(_input.get(), packet.get());
+      const int read = Ffmpeg().av_read_frame(_input.get(), packet.get());
       if (read == AVERROR_EOF) {
         Drain(_video.get(), _videoIndex, generation);
         if (_audio) Drain(_audio.get(), _audioIndex, generation);
@@ -284,7 +277,7 @@ class FfmpegStream final : public VideoStream {
       } else if (packet->stream_index == _audioIndex) {
         Feed(_audio.get(), packet.get(), _audioIndex, generation);
       }
-      av_packet_unref(packet.get());
+      Ffmpeg().av_packet_unref(packet.get());
     }
   }
 
@@ -298,27 +291,27 @@ class FfmpegStream final : public VideoStream {
     const AVStream& video = *_input->streams[_videoIndex];
     const std::int64_t start = video.start_time == AV_NOPTS_VALUE ? 0 : video.start_time;
     const AVRational frameTime = av_inv_q(av_q2d(video.avg_frame_rate) > 0 ? video.avg_frame_rate : video.r_frame_rate);
-    const std::int64_t timestamp = start + av_rescale_q(frame, frameTime, video.time_base);
-    Check(av_seek_frame(_input.get(), _videoIndex, timestamp, AVSEEK_FLAG_BACKWARD), "cannot seek");
-    avcodec_flush_buffers(_video.get());
-    if (_audio) avcodec_flush_buffers(_audio.get());
+    const std::int64_t timestamp = start + Ffmpeg().av_rescale_q(frame, frameTime, video.time_base);
+    Check(Ffmpeg().av_seek_frame(_input.get(), _videoIndex, timestamp, AVSEEK_FLAG_BACKWARD), "cannot seek");
+    Ffmpeg().avcodec_flush_buffers(_video.get());
+    if (_audio) Ffmpeg().avcodec_flush_buffers(_audio.get());
   }
 
   void Feed(AVCodecContext* decoder, const AVPacket* packet, int index, std::uint64_t generation) {
-    const int sent = avcodec_send_packet(decoder, packet);
+    const int sent = Ffmpeg().avcodec_send_packet(decoder, packet);
     if (sent == AVERROR(EAGAIN)) return;
     Check(sent, "the video is damaged");
     Receive(decoder, index, generation);
   }
 
   void Drain(AVCodecContext* decoder, int index, std::uint64_t generation) {
-    if (avcodec_send_packet(decoder, nullptr) >= 0) Receive(decoder, index, generation);
+    if (Ffmpeg().avcodec_send_packet(decoder, nullptr) >= 0) Receive(decoder, index, generation);
   }
 
   void Receive(AVCodecContext* decoder, int index, std::uint64_t generation) {
-    std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
+    std::unique_ptr<AVFrame, FrameFreer> frame(Ffmpeg().av_frame_alloc());
     while (true) {
-      const int received = avcodec_receive_frame(decoder, frame.get());
+      const int received = Ffmpeg().avcodec_receive_frame(decoder, frame.get());
       if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return;
       Check(received, "the video is damaged");
       const double seconds = SecondsOf(frame->best_effort_timestamp, *_input->streams[index]);
@@ -327,17 +320,18 @@ class FfmpegStream final : public VideoStream {
       } else {
         AddSound(*frame, seconds, generation);
       }
-      av_frame_unref(frame.get());
+      Ffmpeg().av_frame_unref(frame.get());
     }
   }
 
   void AddPicture(const AVFrame& frame, double seconds, std::uint64_t generation) {
     const auto format = static_cast<AVPixelFormat>(frame.format);
     // swscale aborts the program on a format that it cannot read.
-    if (!sws_isSupportedInput(format)) throw Failure{"the pictures are in a format that cannot be shown"};
+    if (!Ffmpeg().sws_isSupportedInput(format)) throw Failure{"the pictures are in a format that cannot be shown"};
     if (frame.width != _format.width || frame.height != _format.height) throw Failure{"the picture changed size"};
-    _scaler.reset(sws_getCachedContext(_scaler.release(), frame.width, frame.height, format, frame.width, frame.height,
-                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    _scaler.reset(Ffmpeg().sws_getCachedContext(_scaler.release(), frame.width, frame.height, format, frame.width,
+                                                frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
+                                                nullptr));
     if (!_scaler) throw Failure{"the pictures cannot be converted"};
 
     VideoPicture picture{.frame = std::llround(seconds * _format.framesPerSecond),
@@ -348,7 +342,7 @@ class FfmpegStream final : public VideoStream {
     // Written from the last row up, so that the bottom row comes first.
     std::uint8_t* rows[4] = {picture.rgba.data() + static_cast<std::ptrdiff_t>(4 * frame.width * (frame.height - 1))};
     const int strides[4] = {-4 * frame.width};
-    sws_scale(_scaler.get(), frame.data, frame.linesize, 0, frame.height, rows, strides);
+    Ffmpeg().sws_scale(_scaler.get(), frame.data, frame.linesize, 0, frame.height, rows, strides);
 
     const std::scoped_lock lock(_mutex);
     if (generation != _generation || seconds + 0.5 / _format.framesPerSecond < _skipUntil) return;
@@ -358,10 +352,11 @@ class FfmpegStream final : public VideoStream {
   }
 
   void AddSound(const AVFrame& frame, double seconds, std::uint64_t generation) {
-    std::vector<float> stereo(static_cast<std::size_t>(2 * swr_get_out_samples(_resampler.get(), frame.nb_samples)));
+    std::vector<float> stereo(
+        static_cast<std::size_t>(2 * Ffmpeg().swr_get_out_samples(_resampler.get(), frame.nb_samples)));
     auto* out = reinterpret_cast<std::uint8_t*>(stereo.data());
-    const int frames = swr_convert(_resampler.get(), &out, static_cast<int>(stereo.size() / 2),
-                                   const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
+    const int frames = Ffmpeg().swr_convert(_resampler.get(), &out, static_cast<int>(stereo.size() / 2),
+                                            const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
     Check(frames, "the sound is damaged");
     stereo.resize(std::size_t{2} * frames);
 
