@@ -152,7 +152,8 @@ void Painter::Emit(Batches::Style style, std::span<const Quad> quads, const Rect
   }
   const Rect area = OnScreen(box).Intersection(_clip);
   if (area.IsEmpty()) return;
-  if (!style.texture && !style.material && !style.isText && tint[3] >= 128) {
+  // One quad of plain colour: a shade, which has no holes to see the world through.
+  if (quads.size() == 1 && !style.texture && !style.material && !style.isText && tint[3] >= 128) {
     Cover(tint[3] == 255 ? Rendering::WorldCover::Hidden : Rendering::WorldCover::Shaded, area);
   }
 
