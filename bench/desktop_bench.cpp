@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,10 +61,10 @@ platform::HeadlessOptions ReturningPlayerOptions(const std::filesystem::path& da
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return {.dataFolder = data,
-          .start = *DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                        local.tm_min, local.tm_sec),
-          .size = {kWidth, kHeight}};
+  const std::optional<DateTime> start = DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                                            local.tm_hour, local.tm_min, local.tm_sec);
+  if (!start) throw std::runtime_error("the system clock gives no date");
+  return {.dataFolder = data, .start = *start, .size = {kWidth, kHeight}};
 }
 
 /// A player who has played before and comes back with the pet awake and every need full.
@@ -237,17 +238,52 @@ int StartupBench(int runs, const std::filesystem::path& pictures) {
   return EXIT_SUCCESS;
 }
 
+namespace {
+
+/// A door of the game's window to click, and the scene that it leads to.
+struct RoomStep {
+  const char* target;
+  const char* scene;
+};
+
+/// What the game says of one room change: how long its load took and over how many frames.
+struct RoomLoad {
+  int milliseconds = 0;
+  int frames = 0;
+};
+
+/// Clicks the door in the game's window, once the guide has found where it is, and reads the game's own timing of
+/// the load. Nothing when no change came.
+std::optional<RoomLoad> ChangeRoom(GameRun& run, drive::Driver& guide, const RoomStep& step) {
+  const Vec2 point = drive::Locate(step.target);
+  guide.Tap(step.target);
+  guide.WaitForScene(step.scene);
+
+  const std::string line = fmt::format("Scene {} loaded in", step.scene);
+  const std::size_t before = run.game->LinesWith(line).size();
+  run.screen.Click(static_cast<int>(point.x), kHeight - static_cast<int>(point.y));
+  const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(20);
+  while (run.game->LinesWith(line).size() == before) {
+    if (Clock::now() > giveUp) return std::nullopt;
+    Sleep(0.01);
+  }
+  const std::string said = run.game->LinesWith(line).back();
+  // "Scene NAME loaded in N ms over F frames"
+  const std::size_t at = said.find(line) + line.size();
+  RoomLoad load;
+  std::sscanf(said.c_str() + at, " %d ms over %d frames", &load.milliseconds, &load.frames);
+  return load;
+}
+
+}  // namespace
+
 int RoomsBench(int changes) {
-  // The way round: the door to take and the scene that it leads to. The points are found by a run of the game
-  // without a window at the same size, which lays the rooms out as the window does.
-  struct Step {
-    const char* target;
-    const char* scene;
-  };
-  const std::vector<Step> tour = {{"kitchenDoor", SceneName::KITCHEN},
-                                  {"livingroomDoor", SceneName::LIVINGROOM},
-                                  {"bathroomDoor", SceneName::BATHROOM},
-                                  {"livingroomDoor", SceneName::LIVINGROOM}};
+  // The way round. The points are found by a run of the game without a window at the same size, which lays the
+  // rooms out as the window does.
+  const std::vector<RoomStep> tour = {{"kitchenDoor", SceneName::KITCHEN},
+                                      {"livingroomDoor", SceneName::LIVINGROOM},
+                                      {"bathroomDoor", SceneName::BATHROOM},
+                                      {"livingroomDoor", SceneName::LIVINGROOM}};
   const std::string loadBefore = LoadAverage();
   // The saves of both are written before either game runs, as only one run at a time may be under way in here.
   const ScratchFolder guideData;
@@ -262,30 +298,14 @@ int RoomsBench(int changes) {
   std::vector<double> milliseconds;
   std::vector<int> frames;
   for (int change = 0; change < changes; ++change) {
-    const Step& step = tour[static_cast<std::size_t>(change) % tour.size()];
-    const Vec2 point = drive::Locate(step.target);
-    guide.Tap(step.target);
-    guide.WaitForScene(step.scene);
-
-    const std::string line = fmt::format("Scene {} loaded in", step.scene);
-    const std::size_t before = run.game->LinesWith(line).size();
-    run.screen.Click(static_cast<int>(point.x), kHeight - static_cast<int>(point.y));
-    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(20);
-    while (run.game->LinesWith(line).size() == before) {
-      if (Clock::now() > giveUp) {
-        fmt::print("no change to {} after a click on {}\n", step.scene, step.target);
-        return EXIT_FAILURE;
-      }
-      Sleep(0.01);
+    const RoomStep& step = tour[static_cast<std::size_t>(change) % tour.size()];
+    const std::optional<RoomLoad> load = ChangeRoom(run, guide, step);
+    if (!load) {
+      fmt::print("no change to {} after a click on {}\n", step.scene, step.target);
+      return EXIT_FAILURE;
     }
-    const std::string said = run.game->LinesWith(line).back();
-    // "Scene NAME loaded in N ms over F frames"
-    const std::size_t at = said.find(line) + line.size();
-    int took = 0;
-    int over = 0;
-    std::sscanf(said.c_str() + at, " %d ms over %d frames", &took, &over);
-    milliseconds.push_back(took);
-    frames.push_back(over);
+    milliseconds.push_back(load->milliseconds);
+    frames.push_back(load->frames);
     Sleep(kSettleSeconds);
   }
 

@@ -19,6 +19,7 @@ ProgramRun::ProgramRun(const std::vector<std::string>& command, const std::map<s
   int errors[2];
   if (pipe2(errors, O_CLOEXEC) != 0) throw std::runtime_error("no pipe: " + std::string(std::strerror(errno)));
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
   arguments.push_back(nullptr);
 

@@ -180,6 +180,7 @@ void PrintRow(const char* scene, const BenchResult& result) {
 
 int ScenesBench(int frames, const std::filesystem::path& pictures) {
   const auto started = std::chrono::steady_clock::now();
+  if (!pictures.empty()) std::filesystem::create_directories(pictures);
   const ScratchFolder data;
   const platform::HeadlessOptions options{.dataFolder = data.Path(), .size = {1280, 720}};
   drive::WriteSaves({.level = 20, .coins = 5000, .crystals = 500, .tickets = 10}, options);
@@ -202,10 +203,13 @@ int ScenesBench(int frames, const std::filesystem::path& pictures) {
 
   int failures = 0;
   int number = 0;
+  bool isAstray = false;
   for (const Visit& visit : Visits()) {
     ++number;
     try {
-      if (Scenes::ActiveName() != SceneName::LIVINGROOM) player.Open(SceneName::LIVINGROOM);
+      // A visit that failed may have left a window open, or the player anywhere: a fresh living room closes it.
+      if (isAstray || Scenes::ActiveName() != SceneName::LIVINGROOM) player.Open(SceneName::LIVINGROOM);
+      isAstray = false;
       visit.enter(player);
       player.Wait(kSettleSeconds);
       PrintRow(visit.name, drive::Bench(player, frames));
@@ -213,6 +217,7 @@ int ScenesBench(int frames, const std::filesystem::path& pictures) {
       if (visit.leave) visit.leave(player);
     } catch (const std::exception& error) {
       ++failures;
+      isAstray = true;
       fmt::print("| {} | not reached: {} | | | | | | | |\n", visit.name, error.what());
       std::fflush(stdout);
     }

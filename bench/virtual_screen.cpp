@@ -81,12 +81,13 @@ double VirtualScreen::PictureShare() {
   XImage* image = XGetImage(x.display, x.root, 0, 0, x.width, x.height, AllPlanes, ZPixmap);
   if (!image) return 0;
   long lit = 0;
+  long looked = 0;
   // Every other pixel of every other row is plenty for a share, and keeps the watch itself light.
   for (int y = 0; y < x.height; y += 2) {
-    for (int x0 = 0; x0 < x.width; x0 += 2) lit += (XGetPixel(image, x0, y) & 0xffffff) != 0;
+    for (int x0 = 0; x0 < x.width; x0 += 2, ++looked) lit += (XGetPixel(image, x0, y) & 0xffffff) != 0;
   }
   XDestroyImage(image);
-  return static_cast<double>(lit) / (static_cast<double>(x.width / 2) * (x.height / 2));
+  return looked > 0 ? static_cast<double>(lit) / static_cast<double>(looked) : 0;
 }
 
 void VirtualScreen::SavePicture(const std::string& file) {

@@ -1,5 +1,8 @@
 #include "engine/render/rendering.h"
 
+#include <utility>
+#include <vector>
+
 #include <GLES3/gl3.h>
 
 #include "platform/window.h"
@@ -21,7 +24,49 @@ struct FloorPicture {
   Texture texture{Bitmap::Filled(kSide, kSide, Color::Hex(0x9F54D1)), {.hasMipmaps = false}};
 };
 
+/// The world's picture, kept while a shade covers it.
+class StillWorld {
+ public:
+  bool IsFor(const std::vector<Camera*>& cameras, glm::ivec2 size) const {
+    return _isKept && _cameras == cameras && _size == size;
+  }
+
+  /// From the screen's framebuffer, which must be bound.
+  void Keep(const std::vector<Camera*>& cameras, glm::ivec2 size) {
+    if (std::exchange(_size, size) != size || !_texture.Exists()) {
+      _texture = gl::Handle(gl::Handle::Kind::Texture);
+      glBindTexture(GL_TEXTURE_2D, _texture.Name());
+      glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGB8, size.x, size.y);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+    _cameras = cameras;
+    _isKept = true;
+  }
+
+  void Forget() { _isKept = false; }
+
+  void Draw() {
+    const auto shader = Shader::Named("copy");
+    if (!shader || !shader->Use()) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    gl::Apply({.blend = gl::Blend::Opaque});
+    gl::DrawFullScreen();
+  }
+
+ private:
+  gl::Handle _texture{gl::Handle::Kind::Texture};
+  glm::ivec2 _size;
+  std::vector<Camera*> _cameras;
+  bool _isKept = false;
+};
+
 RunLocal<Event<>> drawOverlays;
+RunLocal<WorldCover> worldCover;
+RunLocal<StillWorld> stillWorld;
 RunLocal<FloorPicture> floorPicture;
 RunLocal<EdgeSmoother> edgeSmoother;
 RunLocal<Backdrop> backdrop;
@@ -76,19 +121,33 @@ gl::Statistics DrawFrame() {
 
   std::vector<Camera*> cameras = Camera::All();
   std::erase_if(cameras, [](const Camera* camera) { return camera->Settings().target != nullptr; });
-  if (cameras.empty()) {
+  const glm::ivec2 size(Application::ScreenSize());
+  const WorldCover cover = *worldCover;
+  if (cameras.empty() || cover == WorldCover::Hidden) {
     BindScreen();
     gl::ClearColor(kBlack);
+    gl::ClearDepthAndStencil();
+  } else if (cover == WorldCover::Shaded && stillWorld->IsFor(cameras, size)) {
+    BindScreen();
+    gl::ClearDepthAndStencil();
+    stillWorld->Draw();
   } else {
-    edgeSmoother->Begin(Application::ScreenSize());
+    edgeSmoother->Begin(size);
     DrawCameras(cameras);
     edgeSmoother->Finish(FocusOf(cameras));
+  }
+  if (cover == WorldCover::Shaded) {
+    if (!stillWorld->IsFor(cameras, size)) stillWorld->Keep(cameras, size);
+  } else {
+    stillWorld->Forget();
   }
   drawOverlays->Raise();
   return gl::FrameStatistics();
 }
 
 Event<>& DrawOverlays() { return *drawOverlays; }
+
+void SetWorldCover(WorldCover cover) { *worldCover = cover; }
 
 Bitmap ReadFrame() {
   const glm::ivec2 size(Application::ScreenSize());

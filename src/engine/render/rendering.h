@@ -13,6 +13,19 @@ gl::Statistics DrawFrame();
 /// Raised last in each drawn frame, with the screen's framebuffer and viewport in place.
 Event<>& DrawOverlays();
 
+/// How much of the world the overlays lay over it.
+enum class WorldCover {
+  None,
+  /// A plain shade, at least half opaque, over the whole screen. What moves behind it is hard to see, so the world
+  /// is drawn once and its picture kept for as long as the shade is there.
+  Shaded,
+  /// Something opaque over the whole screen: the world is not drawn.
+  Hidden,
+};
+
+/// Said by the overlays as they are drawn, for the frames that follow.
+void SetWorldCover(WorldCover cover);
+
 /// The picture that was drawn last, until it is presented.
 Bitmap ReadFrame();
 

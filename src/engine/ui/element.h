@@ -55,6 +55,10 @@ class Element : public Component {
   void SetClips(bool clips) { _clips = clips; }
   bool IsGreyed() const { return _isGreyed; }
   void SetGreyed(bool isGreyed) { _isGreyed = isGreyed; }
+  bool IsOpaque() const { return _isOpaque; }
+  /// Says that what is below it paints every pixel of its box without letting anything through, so that, while it
+  /// fills the screen, the world behind it need not be drawn.
+  void SetOpaque(bool isOpaque) { _isOpaque = isOpaque; }
   Vec2 Squash() const { return _squash; }
   /// A scale about the centre that only the eye sees: layout, curves and the pointer know nothing of it.
   void SetSquash(Vec2 squash) { _squash = squash; }
@@ -101,6 +105,7 @@ class Element : public Component {
   bool _isPassThrough = false;
   bool _clips = false;
   bool _isGreyed = false;
+  bool _isOpaque = false;
   Ref<Graphic> _graphic;
   Ref<LayoutGroup> _layout;
 };

@@ -1,8 +1,10 @@
 #include "engine/ui/painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/run_local.h"
+#include "engine/render/rendering.h"
 #include "engine/render/view.h"
 #include "engine/system/application.h"
 #include "engine/text/glyph_atlas.h"
@@ -33,6 +35,7 @@ struct Studio {
   GlyphAtlas glyphs;
   Texture glyphTexture{{.width = glyphs.Side(), .height = glyphs.Side(), .channels = 1}, {.hasMipmaps = false}};
   Batches batches;
+  Rendering::WorldCover cover = Rendering::WorldCover::None;
 };
 
 RunLocal<Studio> studio;
@@ -51,10 +54,23 @@ void Painter::DrawOverlays() {
   const Vec2 screen = Application::ScreenSize();
   const View view{.viewProjection = ComposeMatrix({-1, -1, 0}, {}, {2.0f / screen, 0}), .pixelSize = screen};
   studio->Begin();
+  studio->cover = Rendering::WorldCover::None;
   for (const Canvas* canvas : Canvas::BackToFront()) {
-    if (canvas->IsOverlay()) Painter(view).PaintTree(canvas->Owner(), canvas->Owner().WorldMatrix());
+    if (!canvas->IsOverlay()) continue;
+    Painter painter(view);
+    painter._isOverlay = true;
+    painter.PaintTree(canvas->Owner(), canvas->Owner().WorldMatrix());
   }
   studio->Finish(view, gl::Depth::Ignore);
+  Rendering::SetWorldCover(studio->cover);
+}
+
+void Painter::Cover(Rendering::WorldCover cover, const Rect& area) const {
+  // Half a pixel short of an edge still leaves nothing to see there.
+  constexpr float kSlack = 0.5f;
+  const bool isWholeScreen = area.min.x <= kSlack && area.min.y <= kSlack && area.max.x >= _view.pixelSize.x - kSlack &&
+                             area.max.y >= _view.pixelSize.y - kSlack;
+  if (_isOverlay && isWholeScreen) studio->cover = std::max(studio->cover, cover);
 }
 
 void Painter::DrawInWorld(const Canvas& canvas, const View& view, gl::Depth depth) {
@@ -81,6 +97,7 @@ void Painter::PaintTree(const Object& object, const Mat4& toWorld) {
     _alpha *= element->Alpha();
     _isGreyed |= element->IsGreyed();
     if (element->Clips()) _clip = _clip.Intersection(OnScreen(element->LocalRect()));
+    if (element->IsOpaque() && _alpha >= 1) Cover(Rendering::WorldCover::Hidden, OnScreen(element->LocalRect()));
     if (const Graphic* graphic = element->ShownGraphic()) graphic->Paint(*this);
   }
   for (const auto& child : object.Children()) {
@@ -143,6 +160,10 @@ void Painter::Emit(Batches::Style style, std::span<const Quad> quads, const Rect
   if (area.IsEmpty()) return;
   const auto tint = Premultiplied(color.WithAlpha(color.a * _alpha));
   if (tint[3] == 0) return;
+  // One quad of plain colour: a shade, which has no holes to see the world through.
+  if (quads.size() == 1 && !style.texture && !style.material && !style.isText && tint[3] >= 128) {
+    Cover(tint[3] == 255 ? Rendering::WorldCover::Hidden : Rendering::WorldCover::Shaded, area);
+  }
 
   style.clip = _clip;
   if (_isGreyed) style.look = Look::Grey;

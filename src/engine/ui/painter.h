@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/base/color.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/batches.h"
 
 namespace plumopal {
@@ -53,6 +54,8 @@ class Painter {
   /// Paints the object and all below it, with this painter's settings as those that it inherits.
   void PaintTree(const Object& object, const Mat4& toWorld);
   Rect OnScreen(const Rect& box) const;
+  /// Notes a cover of the world when the area is the whole screen.
+  void Cover(Rendering::WorldCover cover, const Rect& area) const;
   float PixelsPerUnit() const;
   /// The part of the screen that the quads would cover, clipped: empty when they would not be seen at all.
   Rect SeenArea(std::span<const Quad> quads, float alpha) const;
@@ -64,6 +67,7 @@ class Painter {
   Rect _clip;
   float _alpha = 1;
   bool _isGreyed = false;
+  bool _isOverlay = false;
 };
 
 }  // namespace plumopal

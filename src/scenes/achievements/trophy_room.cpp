@@ -27,6 +27,7 @@ Object& AddBackground(Object& views) {
   Canvas& canvas = AddCanvas(views, "background", SortOrder::kWindows);
   constexpr float kPanelling = 250;
   Element& wall = AddPanel(canvas, "wall");
+  wall.SetOpaque(true);
   AddImage(wall, "wallpaper", Stretch({.bottom = kPanelling - 2}), {.sprite = "Ui/Cups/wallpaper"});
   AddImage(wall, "panelling", Along(Anchor::Bottom, kPanelling), {.sprite = "Ui/Cups/panelling"});
   AddImage(canvas, "flags", At(Anchor::Top, {0, 4}), Icon("Ui/bunting"));

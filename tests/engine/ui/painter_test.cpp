@@ -137,5 +137,35 @@ TEST_F(PainterTest, AWorldCanvasIsSeenAndHitWhereItStandsAndHiddenByWhatIsInFron
   EXPECT_THAT(Draw().At(750, 360), Shows(kBlack));
 }
 
+TEST_F(PainterTest, AShadeOverTheScreenKeepsTheWorldStillAndSomethingOpaqueLeavesItUndrawn) {
+  MeshRenderer& world = AddSquare({0, 0, 1}, 40, kRed);
+  Image& shade = AddBlocker(*canvas, "shade", kBlack.WithAlpha(0.5f));
+  Draw();
+  EXPECT_THAT(Draw().At(640, 360), Shows({0.5f, 0, 0}));
+
+  world.FindProperty("color.g")->set(1);
+  EXPECT_THAT(Draw().At(640, 360), Shows({0.5f, 0, 0})) << "the world's picture is kept under the shade";
+  shade.SetTint(kBlack.WithAlpha(0.4f));
+  Draw();
+  EXPECT_THAT(Draw().At(640, 360), Shows({0.6f, 0.6f, 0})) << "a lighter shade lets the world move";
+
+  shade.Owner().SetActive(false);
+  Image& corner = AddImage(*canvas, "corner", At(Anchor::BottomLeft, {}, {640, 720}), {.color = kBlue});
+  Element& wall = AddPanel(*canvas, "wall");
+  AddImage(wall, "left", Along(Anchor::Left, 640), {.color = kGreen});
+  AddImage(wall, "right", Along(Anchor::Right, 640), {.color = kBlue});
+  RunFrames();
+  Rendering::DrawFrame();
+  EXPECT_GT(Rendering::DrawFrame().triangles, 6) << "a wall that does not say it is opaque";
+  wall.SetOpaque(true);
+  Rendering::DrawFrame();
+  EXPECT_EQ(Rendering::DrawFrame().triangles, 6) << "the world is left out, and the three images are drawn";
+
+  corner.Owner().SetActive(false);
+  wall.SetAlpha(0.9f);
+  Rendering::DrawFrame();
+  EXPECT_THAT(Draw().At(100, 360), Shows({0.1f, 1, 0})) << "an opaque wall that is fading";
+}
+
 }  // namespace
 }  // namespace plumopal::test
