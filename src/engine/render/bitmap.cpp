@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -96,6 +97,26 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
   }
   Premultiply(bitmap.pixels);
   return bitmap;
+}
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half{.width = (width + 1) / 2, .height = (height + 1) / 2, .channels = channels};
+  half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * channels);
+  const auto at = [this](int x, int y, int channel) {
+    return int{pixels[(static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * channels +
+                      channel]};
+  };
+  std::uint8_t* out = half.pixels.data();
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      for (int channel = 0; channel < channels; ++channel) {
+        const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) + at(2 * x, 2 * y + 1, channel) +
+                        at(2 * x + 1, 2 * y + 1, channel);
+        *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
 }
 
 std::string Bitmap::EncodePng() const {

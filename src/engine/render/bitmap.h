@@ -22,6 +22,9 @@ struct Bitmap {
   static std::optional<Bitmap> PngHeader(std::string_view bytes);
   static Bitmap Filled(int width, int height, Color color);
 
+  /// Half as wide and half as high, rounded up, each pixel the mean of the two by two that it covers.
+  Bitmap Halved() const;
+
   /// The bytes of a PNG file of an RGBA picture that is opaque; empty on failure.
   std::string EncodePng() const;
   /// A pixel of an RGBA picture as it is stored, premultiplied.

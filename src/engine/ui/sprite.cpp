@@ -42,11 +42,13 @@ void Sprite::LetPixelsGo() const {
   if (_undecoded) _bitmap.reset();
 }
 
-const std::shared_ptr<const Texture>& Sprite::OwnTexture() const {
-  if (!_texture) {
-    _texture = std::make_shared<Texture>(Pixels());
-    LetPixelsGo();
-  }
+const std::shared_ptr<const Texture>& Sprite::OwnTexture(int halvings) const {
+  if (_texture && _textureHalvings <= halvings) return _texture;
+  Bitmap bitmap = Pixels();
+  for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+  _texture = std::make_shared<Texture>(std::move(bitmap));
+  _textureHalvings = halvings;
+  LetPixelsGo();
   return _texture;
 }
 

@@ -14,6 +14,9 @@ constexpr int kLargestSprite = 520;
 constexpr int kMostHalvings = 3;
 /// A halved sprite may be stretched this much before the larger one is used.
 constexpr float kMostStretch = 1.1f;
+/// Sampling a picture with mipmaps, the GPU moves on to its half-size level once it is drawn about 1.41 times smaller
+/// (the square root of 2). A little past that, a sprite with its own texture needs no level larger than half its size.
+constexpr float kOwnHalvingShrink = 1.55f;
 /// A screen that shows more than the atlas holds would otherwise have it filled anew in every frame.
 constexpr int kFramesBetweenEmptyings = 300;
 
@@ -61,7 +64,7 @@ SpriteAtlas::Region SpriteAtlas::Find(const std::shared_ptr<const Sprite>& sprit
   const glm::ivec2 size = (pixels + factor - 1) / factor;
   const std::optional<glm::ivec2> corner =
       std::max(size.x, size.y) <= kLargestSprite ? Allocate(size + 2) : std::nullopt;
-  if (!corner) return {sprite->OwnTexture().get()};
+  if (!corner) return {sprite->OwnTexture(shrink >= kOwnHalvingShrink ? 1 : 0).get()};
 
   _texture.UploadPatch(*corner, ShrunkWithRim(sprite->Pixels(), factor, size));
   sprite->LetPixelsGo();
