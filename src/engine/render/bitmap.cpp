@@ -78,8 +78,38 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
   return bitmap;
 }
 
-std::optional<Bitmap> Bitmap::PngHeader(std::string_view bytes) {
+namespace {
+
+/// The size is in the frame header, which comes after the tables; the segments before it are skipped unread.
+Bitmap JpegHeader(std::string_view bytes) {
+  const auto byte = [bytes](std::size_t at) { return static_cast<int>(static_cast<std::uint8_t>(bytes[at])); };
+  std::size_t at = 2;
+  while (at + 4 <= bytes.size() && byte(at) == 0xFF) {
+    const int marker = byte(at + 1);
+    if (marker == 0xFF) {  // a fill byte
+      ++at;
+      continue;
+    }
+    // Every frame header but those of the markers that share its range: the Huffman and arithmetic tables.
+    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame && at + 9 <= bytes.size()) {
+      const int height = byte(at + 5) << 8 | byte(at + 6);
+      const int width = byte(at + 7) << 8 | byte(at + 8);
+      if (width == 0 || height == 0) break;
+      CheckSize(width, height);
+      return Bitmap{.width = width, .height = height};
+    }
+    if (isFrame || marker == 0xDA || marker == 0xD9) break;
+    at += 2 + static_cast<std::size_t>(byte(at + 2) << 8 | byte(at + 3));
+  }
+  throw std::runtime_error("the JPEG file has no size before its pixels");
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Header(std::string_view bytes) {
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  if (bytes.starts_with("\xFF\xD8\xFF")) return JpegHeader(bytes);
   if (!IMG_isPNG(stream.get())) return std::nullopt;
   png_image png{.version = PNG_IMAGE_VERSION};
   const std::unique_ptr<png_image, decltype(&png_image_free)> reader(&png, png_image_free);

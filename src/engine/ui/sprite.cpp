@@ -11,8 +11,8 @@ namespace plumopal {
 std::shared_ptr<Sprite> Sprite::Import(const std::string& path) {
   std::optional<std::string> bytes = Resources::ReadFile(path, {".png", ".webp", ".jpg"});
   if (!bytes) return nullptr;
-  // Only a PNG tells its size without being decoded.
-  const std::optional<Bitmap> header = Bitmap::PngHeader(*bytes);
+  // A PNG or a JPEG tells its size without being decoded.
+  const std::optional<Bitmap> header = Bitmap::Header(*bytes);
   if (!header) return std::make_shared<Sprite>(Bitmap::Decode(*bytes));
   return std::shared_ptr<Sprite>(new Sprite(header->width, header->height, {std::move(*bytes), path}));
 }
