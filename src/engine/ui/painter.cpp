@@ -110,6 +110,8 @@ void Painter::Draw(const Brush& brush, std::span<const Quad> quads) {
   SpriteAtlas::Region region{brush.texture};
   if (brush.sprite && !brush.material) {
     region = studio->sprites.Find(brush.sprite, Sprite::kPixelsPerUnit / (PixelsPerUnit() * brush.spriteScale));
+    if (const Vec2 growth = studio->sprites.TakeGrowth(); growth != Vec2(1))
+      studio->batches.ScaleUv(region.texture, growth);
   }
   Emit({.texture = region.texture, .material = brush.material, .look = brush.look}, quads, region.uv, brush.color);
 }
