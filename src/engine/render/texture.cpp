@@ -31,14 +31,6 @@ void Texture::Bind(int unit) const {
   if (!_isUploaded) Upload();
 }
 
-void Texture::UploadRows(int firstRow, std::span<const std::uint8_t> pixels) {
-  Bind(0);
-  const int rows = static_cast<int>(pixels.size()) / (_bitmap.width * _bitmap.channels);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _bitmap.width, rows, FormatOf(_bitmap), GL_UNSIGNED_BYTE,
-                  pixels.data());
-  if (_sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-}
-
 void Texture::UploadPatch(glm::ivec2 corner, const Bitmap& patch) {
   Bind(0);
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.width, patch.height, FormatOf(patch), GL_UNSIGNED_BYTE,

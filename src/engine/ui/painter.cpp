@@ -22,9 +22,10 @@ struct Studio {
   }
 
   void Finish(const View& view, gl::Depth depth) {
-    if (const GlyphAtlas::Rows rows = glyphs.TakeChangedRows(); rows.count > 0) {
-      const std::size_t side = glyphs.Side();
-      glyphTexture.UploadRows(rows.first, glyphs.Pixels().subspan(rows.first * side, rows.count * side));
+    for (GlyphAtlas::Patch& patch : glyphs.TakePatches()) {
+      glyphTexture.UploadPatch(
+          patch.corner,
+          {.width = patch.size.x, .height = patch.size.y, .channels = 1, .pixels = std::move(patch.values)});
     }
     batches.Flush(view.viewProjection, depth);
   }
