@@ -6,10 +6,14 @@
 uniform sampler2D colors;
 uniform highp sampler2D depths;
 out vec4 pixel;
+#ifdef HALVING
+// The screen pixel that the sheet's first four make.
+uniform vec2 corner;
+#endif
 
 void main() {
 #ifdef HALVING
-  ivec2 at = ivec2(gl_FragCoord.xy) * 2;
+  ivec2 at = (ivec2(gl_FragCoord.xy) - ivec2(corner)) * 2;
   pixel = (texelFetch(colors, at, 0) + texelFetch(colors, at + ivec2(1, 0), 0) +
            texelFetch(colors, at + ivec2(0, 1), 0) + texelFetch(colors, at + 1, 0)) * 0.25;
   // The farthest, so that a shadow behind an edge reaches into its blended pixels and leaves no bright seam.

@@ -57,17 +57,25 @@ bool Backdrop::Paint(DrawQueue& queue, Color background) {
 }
 
 void Backdrop::Redraw() {
+  // The room is drawn at twice the size a quarter at a time, into a sheet of the screen's size, and each quarter is
+  // halved into its place: the same picture as from one sheet of four times the screen, for a quarter of the memory.
   const glm::ivec2 size(_kept.view.pixelSize);
-  Sheet large(size * 2);
-  large.Bind();
-  gl::ClearColor(_kept.background);
-  gl::ClearDepthAndStencil();
-  for (const Piece& piece : _kept.pieces) piece.draw.Draw(_kept.view);
-
+  const glm::ivec2 quarter = (size + 1) / 2;
   if (_sheet.size != size) _sheet = Sheet(size);
-  _sheet.Bind();
-  large.Copy("HALVING");
+  Sheet large(quarter * 2);
+  for (const glm::ivec2& corner : {glm::ivec2(0, 0), {quarter.x, 0}, {0, quarter.y}, quarter}) {
+    large.Bind();
+    gl::ClearColor(_kept.background);
+    gl::ClearDepthAndStencil();
+    glViewport(-2 * corner.x, -2 * corner.y, 2 * size.x, 2 * size.y);
+    for (const Piece& piece : _kept.pieces) piece.draw.Draw(_kept.view);
+
+    _sheet.Bind();
+    glViewport(corner.x, corner.y, quarter.x, quarter.y);
+    large.Copy("HALVING", corner);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size.x, size.y);
 }
 
 bool Backdrop::Piece::Is(const MeshDraw& other) const {
@@ -97,7 +105,7 @@ void Backdrop::Sheet::Bind() {
   Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size);
 }
 
-void Backdrop::Sheet::Copy(const char* defines) {
+void Backdrop::Sheet::Copy(const char* defines, glm::ivec2 corner) {
   const auto shader = Shader::Named("backdrop");
   gl::Program* program = shader ? shader->Use(defines) : nullptr;
   if (!program) return;
@@ -106,6 +114,7 @@ void Backdrop::Sheet::Copy(const char* defines) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, color.Name());
   program->SetSampler("depths", 1);
+  program->Set("corner", Vec2(corner));
   gl::Apply({.blend = gl::Blend::Opaque, .depth = gl::Depth::Overwrite});
   gl::DrawFullScreen();
 }

@@ -47,8 +47,9 @@ class Backdrop {
   struct Sheet {
     explicit Sheet(glm::ivec2 size = {});
     void Bind();
-    /// Onto whatever is bound, with the shader "backdrop".
-    void Copy(const char* defines);
+    /// Onto whatever is bound, with the shader "backdrop". Halving, the pixel of the bound viewport's corner comes from
+    /// the sheet's bottom left one.
+    void Copy(const char* defines, glm::ivec2 corner = {});
 
     glm::ivec2 size;
     gl::Handle color{gl::Handle::Kind::Texture};

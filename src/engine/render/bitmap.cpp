@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -77,8 +78,38 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
   return bitmap;
 }
 
-std::optional<Bitmap> Bitmap::PngHeader(std::string_view bytes) {
+namespace {
+
+/// The size is in the frame header, which comes after the tables; the segments before it are skipped unread.
+Bitmap JpegHeader(std::string_view bytes) {
+  const auto byte = [bytes](std::size_t at) { return static_cast<int>(static_cast<std::uint8_t>(bytes[at])); };
+  std::size_t at = 2;
+  while (at + 4 <= bytes.size() && byte(at) == 0xFF) {
+    const int marker = byte(at + 1);
+    if (marker == 0xFF) {  // a fill byte
+      ++at;
+      continue;
+    }
+    // Every frame header but those of the markers that share its range: the Huffman and arithmetic tables.
+    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame && at + 9 <= bytes.size()) {
+      const int height = byte(at + 5) << 8 | byte(at + 6);
+      const int width = byte(at + 7) << 8 | byte(at + 8);
+      if (width == 0 || height == 0) break;
+      CheckSize(width, height);
+      return Bitmap{.width = width, .height = height};
+    }
+    if (isFrame || marker == 0xDA || marker == 0xD9) break;
+    at += 2 + static_cast<std::size_t>(byte(at + 2) << 8 | byte(at + 3));
+  }
+  throw std::runtime_error("the JPEG file has no size before its pixels");
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Header(std::string_view bytes) {
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  if (bytes.starts_with("\xFF\xD8\xFF")) return JpegHeader(bytes);
   if (!IMG_isPNG(stream.get())) return std::nullopt;
   png_image png{.version = PNG_IMAGE_VERSION};
   const std::unique_ptr<png_image, decltype(&png_image_free)> reader(&png, png_image_free);
@@ -96,6 +127,26 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
   }
   Premultiply(bitmap.pixels);
   return bitmap;
+}
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half{.width = (width + 1) / 2, .height = (height + 1) / 2, .channels = channels};
+  half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * channels);
+  const auto at = [this](int x, int y, int channel) {
+    return int{pixels[(static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * channels +
+                      channel]};
+  };
+  std::uint8_t* out = half.pixels.data();
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      for (int channel = 0; channel < channels; ++channel) {
+        const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) + at(2 * x, 2 * y + 1, channel) +
+                        at(2 * x + 1, 2 * y + 1, channel);
+        *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
 }
 
 std::string Bitmap::EncodePng() const {

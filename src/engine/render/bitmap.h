@@ -17,10 +17,13 @@ struct Bitmap {
 
   /// Reads a PNG, JPEG or WebP file. Throws `std::runtime_error`, with the reason, when it is damaged.
   static Bitmap Decode(std::string_view bytes);
-  /// A PNG file's width and height from its header, without decoding its pixels: no pixels, and none for other
-  /// kinds of file. Throws as `Decode` does when the header is damaged or the picture too large.
-  static std::optional<Bitmap> PngHeader(std::string_view bytes);
+  /// A PNG or JPEG file's width and height from its header, without decoding its pixels: no pixels, and none for
+  /// other kinds of file. Throws as `Decode` does when the header is damaged or the picture too large.
+  static std::optional<Bitmap> Header(std::string_view bytes);
   static Bitmap Filled(int width, int height, Color color);
+
+  /// Half as wide and half as high, rounded up, each pixel the mean of the two by two that it covers.
+  Bitmap Halved() const;
 
   /// The bytes of a PNG file of an RGBA picture that is opaque; empty on failure.
   std::string EncodePng() const;

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/resources/resources.h"
@@ -29,18 +31,26 @@ void Texture::Bind(int unit) const {
   if (!_isUploaded) Upload();
 }
 
-void Texture::UploadRows(int firstRow, std::span<const std::uint8_t> pixels) {
-  Bind(0);
-  const int rows = static_cast<int>(pixels.size()) / (_bitmap.width * _bitmap.channels);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _bitmap.width, rows, FormatOf(_bitmap), GL_UNSIGNED_BYTE,
-                  pixels.data());
-  if (_sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-}
-
 void Texture::UploadPatch(glm::ivec2 corner, const Bitmap& patch) {
   Bind(0);
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.width, patch.height, FormatOf(patch), GL_UNSIGNED_BYTE,
                   patch.pixels.data());
+}
+
+void Texture::GrowTo(int height) {
+  const int rows = std::exchange(_bitmap.height, height);
+  if (!_isUploaded) return;
+  gl::Handle taller{gl::Handle::Kind::Texture};
+  gl::Handle reader{gl::Handle::Kind::Framebuffer};
+  GLint readBefore = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBefore);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Name());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle.Name(), 0);
+  std::swap(_handle, taller);
+  _isUploaded = false;
+  Bind(0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _bitmap.width, rows);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBefore));
 }
 
 unsigned Texture::GlName() const {

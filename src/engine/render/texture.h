@@ -38,10 +38,10 @@ class Texture {
   // While drawing only.
 
   void Bind(int unit) const;
-  /// Overwrites whole rows, from `firstRow` up.
-  void UploadRows(int firstRow, std::span<const std::uint8_t> pixels);
   /// Overwrites a rectangle, whose bottom left corner is given, of a texture without mipmaps.
   void UploadPatch(glm::ivec2 corner, const Bitmap& patch);
+  /// Adds rows at the top of a texture without mipmaps and keeps those that it has. Binds the texture.
+  void GrowTo(int height);
 
  protected:
   unsigned GlName() const;

@@ -20,7 +20,7 @@ constexpr float kSoftEdge = 0.06f;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int side) : _side(side), _pixels(static_cast<size_t>(side) * side) {}
+GlyphAtlas::GlyphAtlas(int side) : _side(side) {}
 
 void GlyphAtlas::StartFrame() {
   if (!_overflowed && UsedHeight() <= kNearlyFull * _side) return;
@@ -55,24 +55,20 @@ std::vector<GlyphQuad> GlyphAtlas::Quads(const TextLayout& layout, float outline
   return quads;
 }
 
-GlyphAtlas::Rows GlyphAtlas::TakeChangedRows() { return std::exchange(_changed, {}); }
+std::vector<GlyphAtlas::Patch> GlyphAtlas::TakePatches() { return std::exchange(_patches, {}); }
 
 const GlyphAtlas::Entry* GlyphAtlas::FindOrAdd(const FontFace& face, uint32_t glyph) {
   const std::pair key(&face, glyph);
   if (const auto known = _entries.find(key); known != _entries.end()) return &known->second;
 
-  const DistanceField field = MakeDistanceField(face.Outline(glyph));
+  DistanceField field = MakeDistanceField(face.Outline(glyph));
   if (field.values.empty()) return nullptr;
   const std::optional<glm::ivec2> position = Allocate(field.size);
   if (!position) {
     _overflowed = true;
     return nullptr;
   }
-  for (int row = 0; row < field.size.y; ++row) {
-    std::copy_n(&field.values[static_cast<std::size_t>(row) * field.size.x], field.size.x,
-                &_pixels[static_cast<std::size_t>(position->y + row) * _side + position->x]);
-  }
-  MarkChanged(position->y, field.size.y);
+  _patches.push_back({*position, field.size, std::move(field.values)});
   return &_entries.emplace(key, Entry{*position, field.size, field.offset, face.shared_from_this()}).first->second;
 }
 
@@ -91,12 +87,5 @@ std::optional<glm::ivec2> GlyphAtlas::Allocate(glm::ivec2 size) {
 }
 
 int GlyphAtlas::UsedHeight() const { return _shelves.empty() ? 0 : _shelves.back().bottom + _shelves.back().height; }
-
-void GlyphAtlas::MarkChanged(int first, int count) {
-  if (_changed.count == 0) _changed.first = first;
-  const int end = std::max(_changed.first + _changed.count, first + count);
-  _changed.first = std::min(_changed.first, first);
-  _changed.count = end - _changed.first;
-}
 
 }  // namespace plumopal

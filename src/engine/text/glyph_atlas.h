@@ -34,9 +34,11 @@ class GlyphAtlas {
   /// The widest outline in ems; a wider one is drawn this wide.
   static constexpr float kMaxOutline = 0.2f;
 
-  struct Rows {
-    int first = 0;
-    int count = 0;
+  /// A glyph's texels, from the bottom row up, and where they go.
+  struct Patch {
+    glm::ivec2 corner;  ///< The bottom left one, in texels.
+    glm::ivec2 size;
+    std::vector<uint8_t> values;
   };
 
   /// The picture is square and keeps its side, in texels.
@@ -52,10 +54,9 @@ class GlyphAtlas {
   std::vector<GlyphQuad> Quads(const TextLayout& layout, float outline = 0);
 
   int Side() const { return _side; }
-  /// One byte a texel, row after row. Only rows that `TakeChangedRows` has named are ever sampled.
-  std::span<const uint8_t> Pixels() const { return _pixels; }
-  /// The rows to upload: those written since the last call.
-  Rows TakeChangedRows();
+  /// The glyphs added since the last call, one byte a texel, to upload. The atlas keeps no copy: only texels inside
+  /// them are ever sampled.
+  std::vector<Patch> TakePatches();
 
  private:
   /// In texels.
@@ -75,13 +76,11 @@ class GlyphAtlas {
   const Entry* FindOrAdd(const FontFace& face, uint32_t glyph);
   std::optional<glm::ivec2> Allocate(glm::ivec2 size);
   int UsedHeight() const;
-  void MarkChanged(int first, int count);
 
   int _side;
-  std::vector<uint8_t> _pixels;
   std::map<std::pair<const FontFace*, uint32_t>, Entry> _entries;
   std::vector<Shelf> _shelves;
-  Rows _changed;
+  std::vector<Patch> _patches;
   int _generation = 0;
   bool _overflowed = false;
 };

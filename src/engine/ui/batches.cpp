@@ -40,6 +40,13 @@ std::vector<Batches::Vertex>& Batches::Open(const Style& style, const Rect& area
   return _batches.back().vertices;
 }
 
+void Batches::ScaleUv(const Texture* texture, Vec2 factor) {
+  for (Batch& batch : _batches) {
+    if (batch.style.texture != texture) continue;
+    for (Vertex& vertex : batch.vertices) vertex.uv *= factor;
+  }
+}
+
 void Batches::Flush(const Mat4& viewProjection, gl::Depth depth) {
   if (_batches.empty()) return;
   Upload();

@@ -36,6 +36,8 @@ class Batches {
 
   /// The list to add quads to, four vertices each, which cover no more of the screen than `area`.
   std::vector<Vertex>& Open(const Style& style, const Rect& area);
+  /// Multiplies the texture coordinates of what was gathered with that texture, for one that has grown.
+  void ScaleUv(const Texture* texture, Vec2 factor);
   /// Draws all that was gathered and starts afresh.
   void Flush(const Mat4& viewProjection, gl::Depth depth);
 

@@ -24,9 +24,10 @@ struct Studio {
   }
 
   void Finish(const View& view, gl::Depth depth) {
-    if (const GlyphAtlas::Rows rows = glyphs.TakeChangedRows(); rows.count > 0) {
-      const std::size_t side = glyphs.Side();
-      glyphTexture.UploadRows(rows.first, glyphs.Pixels().subspan(rows.first * side, rows.count * side));
+    for (GlyphAtlas::Patch& patch : glyphs.TakePatches()) {
+      glyphTexture.UploadPatch(
+          patch.corner,
+          {.width = patch.size.x, .height = patch.size.y, .channels = 1, .pixels = std::move(patch.values)});
     }
     batches.Flush(view.viewProjection, depth);
   }
@@ -139,6 +140,8 @@ void Painter::Draw(const Brush& brush, std::span<const Quad> quads) {
   SpriteAtlas::Region region{brush.texture};
   if (brush.sprite && !brush.material) {
     region = studio->sprites.Find(brush.sprite, Sprite::kPixelsPerUnit / (PixelsPerUnit() * brush.spriteScale));
+    if (const Vec2 growth = studio->sprites.TakeGrowth(); growth != Vec2(1))
+      studio->batches.ScaleUv(region.texture, growth);
   }
   Emit({.texture = region.texture, .material = brush.material, .look = brush.look}, quads, region.uv, brush.color);
 }

@@ -11,8 +11,8 @@ namespace plumopal {
 std::shared_ptr<Sprite> Sprite::Import(const std::string& path) {
   std::optional<std::string> bytes = Resources::ReadFile(path, {".png", ".webp", ".jpg"});
   if (!bytes) return nullptr;
-  // Only a PNG tells its size without being decoded.
-  const std::optional<Bitmap> header = Bitmap::PngHeader(*bytes);
+  // A PNG or a JPEG tells its size without being decoded.
+  const std::optional<Bitmap> header = Bitmap::Header(*bytes);
   if (!header) return std::make_shared<Sprite>(Bitmap::Decode(*bytes));
   return std::shared_ptr<Sprite>(new Sprite(header->width, header->height, {std::move(*bytes), path}));
 }
@@ -42,11 +42,13 @@ void Sprite::LetPixelsGo() const {
   if (_undecoded) _bitmap.reset();
 }
 
-const std::shared_ptr<const Texture>& Sprite::OwnTexture() const {
-  if (!_texture) {
-    _texture = std::make_shared<Texture>(Pixels());
-    LetPixelsGo();
-  }
+const std::shared_ptr<const Texture>& Sprite::OwnTexture(int halvings) const {
+  if (_texture && _textureHalvings <= halvings) return _texture;
+  Bitmap bitmap = Pixels();
+  for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+  _texture = std::make_shared<Texture>(std::move(bitmap));
+  _textureHalvings = halvings;
+  LetPixelsGo();
   return _texture;
 }
 

@@ -35,8 +35,9 @@ class Sprite {
   const Bitmap& Pixels() const;
   /// Once the GPU has them: they are decoded again from the file if they are needed again.
   void LetPixelsGo() const;
-  /// A texture that holds nothing else, made when it is first asked for.
-  const std::shared_ptr<const Texture>& OwnTexture() const;
+  /// A texture that holds nothing else, made when it is first asked for, at the sprite's size halved so many times.
+  /// Asked for with fewer halvings than it was made with, it is made anew, larger.
+  const std::shared_ptr<const Texture>& OwnTexture(int halvings = 0) const;
 
  private:
   struct Undecoded {
@@ -52,6 +53,7 @@ class Sprite {
   mutable std::unique_ptr<Undecoded> _undecoded;
   mutable std::optional<Bitmap> _bitmap;
   mutable std::shared_ptr<const Texture> _texture;
+  mutable int _textureHalvings = 0;
 };
 
 }  // namespace plumopal

@@ -14,6 +14,9 @@ constexpr int kLargestSprite = 520;
 constexpr int kMostHalvings = 3;
 /// A halved sprite may be stretched this much before the larger one is used.
 constexpr float kMostStretch = 1.1f;
+/// Sampling a picture with mipmaps, the GPU moves on to its half-size level once it is drawn about 1.41 times smaller
+/// (the square root of 2). A little past that, a sprite with its own texture needs no level larger than half its size.
+constexpr float kOwnHalvingShrink = 1.55f;
 /// A screen that shows more than the atlas holds would otherwise have it filled anew in every frame.
 constexpr int kFramesBetweenEmptyings = 300;
 
@@ -39,7 +42,8 @@ Bitmap ShrunkWithRim(const Bitmap& source, int factor, glm::ivec2 size) {
 
 }  // namespace
 
-SpriteAtlas::SpriteAtlas() : _texture({.width = kSide, .height = kSide}, {.hasMipmaps = false}) {}
+SpriteAtlas::SpriteAtlas()
+    : _texture({.width = kSide, .height = kSide / 2}, {.hasMipmaps = false}), _height(kSide / 2) {}
 
 void SpriteAtlas::StartFrame() {
   if (!_isFull || Time::Frame() < _nextEmptying) return;
@@ -54,25 +58,36 @@ SpriteAtlas::Region SpriteAtlas::Find(const std::shared_ptr<const Sprite>& sprit
   int halvings = 0;
   while (halvings < kMostHalvings && static_cast<float>(2 << halvings) <= shrink * kMostStretch) ++halvings;
   const std::pair key(sprite, halvings);
-  if (const auto known = _regions.find(key); known != _regions.end()) return {&_texture, known->second};
+  if (const auto known = _regions.find(key); known != _regions.end()) return {&_texture, Uv(known->second)};
 
   const int factor = 1 << halvings;
   const glm::ivec2 pixels = sprite->PixelSize();
   const glm::ivec2 size = (pixels + factor - 1) / factor;
   const std::optional<glm::ivec2> corner =
       std::max(size.x, size.y) <= kLargestSprite ? Allocate(size + 2) : std::nullopt;
-  if (!corner) return {sprite->OwnTexture().get()};
+  if (!corner) return {sprite->OwnTexture(shrink >= kOwnHalvingShrink ? 1 : 0).get()};
 
   _texture.UploadPatch(*corner, ShrunkWithRim(sprite->Pixels(), factor, size));
   sprite->LetPixelsGo();
   const Vec2 start(*corner + 1);
-  const Rect uv{start / float{kSide}, (start + Vec2(pixels) / static_cast<float>(factor)) / float{kSide}};
-  return {&_texture, _regions[key] = uv};
+  return {&_texture, Uv(_regions[key] = {start, start + Vec2(pixels) / static_cast<float>(factor)})};
+}
+
+Vec2 SpriteAtlas::TakeGrowth() { return std::exchange(_growth, Vec2(1)); }
+
+Rect SpriteAtlas::Uv(const Rect& texels) const {
+  const Vec2 side(kSide, _height);
+  return {texels.min / side, texels.max / side};
 }
 
 std::optional<glm::ivec2> SpriteAtlas::Allocate(glm::ivec2 size) {
   if (_cursor.x + size.x > kSide) _cursor = {0, _cursor.y + std::exchange(_shelfHeight, 0)};
-  _isFull |= _cursor.y + size.y > kSide;
+  if (_cursor.y + size.y > _height && _height < kSide) {
+    _growth.y *= 0.5f;
+    _height *= 2;
+    _texture.GrowTo(_height);
+  }
+  _isFull |= _cursor.y + size.y > _height;
   if (_isFull) return std::nullopt;
   _shelfHeight = std::max(_shelfHeight, size.y);
   return std::exchange(_cursor, {_cursor.x + size.x, _cursor.y});

@@ -16,7 +16,8 @@ class Sprite;
 /// The sprites in use, packed into one texture so that they draw together. While drawing only.
 ///
 /// Each goes in at about the size at which it is shown, so the texture needs no mipmaps: they would have to be made
-/// anew for every sprite added, and they are slow to sample in software.
+/// anew for every sprite added, and they are slow to sample in software. The texture starts half as high as it may
+/// grow, which is room enough for a room's interface on a small screen.
 class SpriteAtlas {
  public:
   struct Region {
@@ -31,13 +32,19 @@ class SpriteAtlas {
   /// `shrink` is how many of the sprite's pixels fall on one of the screen's, across. A sprite that is too large, or
   /// finds no room, is given its own texture.
   Region Find(const std::shared_ptr<const Sprite>& sprite, float shrink);
+  /// How the texture coordinates given out before have to be scaled, since the last call, for the atlas has grown.
+  Vec2 TakeGrowth();
 
  private:
   std::optional<glm::ivec2> Allocate(glm::ivec2 size);
 
   Texture _texture;
-  /// By sprite and the number of times it was halved.
+  Rect Uv(const Rect& texels) const;
+
+  /// In texels, by sprite and the number of times it was halved.
   std::map<std::pair<std::shared_ptr<const Sprite>, int>, Rect> _regions;
+  int _height;
+  Vec2 _growth{1};
   glm::ivec2 _cursor{0};
   int _shelfHeight = 0;
   bool _isFull = false;

@@ -10,23 +10,44 @@
 namespace plumopal::test {
 namespace {
 
-/// How far the point is inside the quad's shape, in layout units, read from the texels as a shader would.
-float DepthAt(const GlyphAtlas& atlas, const GlyphQuad& quad, Vec2 point) {
-  const Vec2 uv = glm::mix(quad.uv.min, quad.uv.max, (point - quad.box.min) / quad.box.Size());
-  const Vec2 position = uv * static_cast<float>(atlas.Side()) - 0.5f;
-  const glm::ivec2 corner(position);
-  const Vec2 weight = position - Vec2(corner);
-  const auto along = [&](int row) {
-    const size_t index = row * atlas.Side() + corner.x;
-    return Lerp<float>(atlas.Pixels()[index], atlas.Pixels()[index + 1], weight.x) / 255;
-  };
-  return (Lerp(along(corner.y), along(corner.y + 1), weight.y) - quad.edge) * quad.sharpness;
-}
+/// The atlas's picture as the GPU holds it, from the patches handed over so far.
+struct Uploaded {
+  explicit Uploaded(int side) : side(side), texels(static_cast<size_t>(side) * side) {}
+
+  void Take(GlyphAtlas& atlas) {
+    for (const GlyphAtlas::Patch& patch : atlas.TakePatches()) {
+      ASSERT_EQ(patch.values.size(), static_cast<size_t>(patch.size.x) * patch.size.y);
+      ASSERT_TRUE(glm::all(glm::greaterThanEqual(patch.corner, glm::ivec2(0))));
+      ASSERT_TRUE(glm::all(glm::lessThanEqual(patch.corner + patch.size, glm::ivec2(side))));
+      for (int row = 0; row < patch.size.y; ++row) {
+        std::copy_n(&patch.values[static_cast<size_t>(row) * patch.size.x], patch.size.x,
+                    &texels[static_cast<size_t>(patch.corner.y + row) * side + patch.corner.x]);
+      }
+    }
+  }
+
+  /// How far the point is inside the quad's shape, in layout units, read from the texels as a shader would.
+  float DepthAt(const GlyphQuad& quad, Vec2 point) const {
+    const Vec2 uv = glm::mix(quad.uv.min, quad.uv.max, (point - quad.box.min) / quad.box.Size());
+    const Vec2 position = uv * static_cast<float>(side) - 0.5f;
+    const glm::ivec2 corner(position);
+    const Vec2 weight = position - Vec2(corner);
+    const auto along = [&](int row) {
+      const size_t index = row * side + corner.x;
+      return Lerp<float>(texels[index], texels[index + 1], weight.x) / 255;
+    };
+    return (Lerp(along(corner.y), along(corner.y + 1), weight.y) - quad.edge) * quad.sharpness;
+  }
+
+  int side;
+  std::vector<uint8_t> texels;
+};
 
 using GlyphAtlasTest = TextFixture;
 
 TEST_F(GlyphAtlasTest, EdgesLieWhereTheGlyphAndItsOutlineEnd) {
   GlyphAtlas atlas;
+  Uploaded uploaded(atlas.Side());
   for (const float size : {16.0f, 200.0f}) {
     const TextLayout layout = LayOut("L", {.size = size});
     const PlacedGlyph& glyph = layout.glyphs.at(0);
@@ -34,27 +55,32 @@ TEST_F(GlyphAtlasTest, EdgesLieWhereTheGlyphAndItsOutlineEnd) {
     const Vec2 top = std::ranges::max(outline, {}, [](const OutlineEdge& edge) { return edge.to.y; }).to;
     for (const float width : {0.0f, 0.1f, GlyphAtlas::kMaxOutline}) {
       const GlyphQuad quad = atlas.Quads(layout, width * size).at(0);
+      uploaded.Take(atlas);
       const Vec2 onEdge = glyph.origin + (top + Vec2(0, glyph.weight + width)) * size;
       const Vec2 beyond = onEdge + Vec2(0, 0.03f * size);
       ASSERT_TRUE(quad.box.Contains(beyond));
-      EXPECT_NEAR(DepthAt(atlas, quad, onEdge) / size, 0, 0.003f);
-      EXPECT_NEAR(DepthAt(atlas, quad, beyond) / size, -0.03f, 0.003f);
+      EXPECT_NEAR(uploaded.DepthAt(quad, onEdge) / size, 0, 0.003f);
+      EXPECT_NEAR(uploaded.DepthAt(quad, beyond) / size, -0.03f, 0.003f);
     }
   }
 }
 
-TEST_F(GlyphAtlasTest, StoresAGlyphOnceAndNamesEveryRowItWrites) {
-  constexpr std::size_t kWidth = 256;
-  GlyphAtlas atlas(kWidth);
-  std::vector<uint8_t> uploaded(atlas.Pixels().size());
+TEST_F(GlyphAtlasTest, StoresAGlyphOnceAndHandsItOverOnceWhereItsQuadsLook) {
+  GlyphAtlas atlas(256);
+  std::vector<Rect> placed;
   for (const char* text : {"a.", "Ẳg農", "-eع"}) {
-    atlas.Quads(LayOut(text));
-    const GlyphAtlas::Rows rows = atlas.TakeChangedRows();
-    std::copy_n(&atlas.Pixels()[rows.first * kWidth], rows.count * kWidth, &uploaded[rows.first * kWidth]);
-    EXPECT_TRUE(std::ranges::equal(uploaded, atlas.Pixels())) << text;
+    const std::vector<GlyphQuad> quads = atlas.Quads(LayOut(text));
+    const std::vector<GlyphAtlas::Patch> patches = atlas.TakePatches();
+    ASSERT_EQ(patches.size(), quads.size()) << text;
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+      const Rect patch{Vec2(patches[i].corner) / 256.0f, Vec2(patches[i].corner + patches[i].size) / 256.0f};
+      EXPECT_TRUE(patch.Contains(quads[i].uv.min) && patch.Contains(quads[i].uv.max)) << text << " " << i;
+      for (const Rect& other : placed) EXPECT_TRUE(patch.Intersection(other).IsEmpty()) << text << " " << i;
+      placed.push_back(patch);
+    }
   }
   atlas.Quads(LayOut("<b>age</b>", {.size = 90}), 5);
-  EXPECT_EQ(atlas.TakeChangedRows().count, 0);
+  EXPECT_TRUE(atlas.TakePatches().empty());
 }
 
 TEST_F(GlyphAtlasTest, AFullAtlasKeepsThisFramesGlyphsAndStartsAfreshInTheNext) {

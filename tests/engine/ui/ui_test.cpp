@@ -267,8 +267,13 @@ TEST_F(UiTest, AnAssetPictureKnowsItsSizeBeforeItIsDecodedAndShowsNothingWhenIts
   const TempFolder& assets = UseOwnAssets();
   assets.Write("whole.png", png);
   assets.Write("cut.png", png.substr(0, png.size() / 2));
+  // A JPEG's start, with a fill byte before its frame header, and nothing after that header.
+  using namespace std::string_literals;
+  assets.Write("cut_photo.jpg",
+               "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"
+               "\xFF\xFF\xC0\x00\x11\x08\x00\x14\x00\x28\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01"s);
 
-  for (const char* path : {"whole", "cut"}) {
+  for (const char* path : {"whole", "cut", "cut_photo"}) {
     const auto sprite = Resources::Load<Sprite>(path);
     ASSERT_NE(sprite, nullptr) << path;
     EXPECT_EQ(sprite->Size(), Vec2(20, 10)) << path;

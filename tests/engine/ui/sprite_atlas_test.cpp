@@ -1,0 +1,42 @@
+#include "engine/ui/sprite_atlas.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/sprite.h"
+
+namespace plumopal::test {
+namespace {
+
+TEST(SpriteAtlasTest, ASpriteTooLargeForTheAtlasKeepsNoLargerTextureThanItIsDrawnAt) {
+  SpriteAtlas atlas;
+  // Odd sides, so that the halving rounds up.
+  const auto sprite = std::make_shared<Sprite>(Bitmap::Filled(1201, 601, Color::Hex(0x3366CC)));
+  const struct {
+    float shrink;
+    Vec2 size;
+  } cases[] = {
+      {2, {601, 301}},      // the GPU would sample its half-size level
+      {1.7f, {601, 301}},   // a little nearer: the GPU still would
+      {1.3f, {1201, 601}},  // nearer than the half size can serve: made anew, whole
+      {2, {1201, 601}},     // and kept so, rather than made again and again as it moves
+  };
+  for (const auto& step : cases) {
+    SCOPED_TRACE(step.shrink);
+    const SpriteAtlas::Region region = atlas.Find(sprite, step.shrink);
+    ASSERT_NE(region.texture, nullptr);
+    EXPECT_EQ(region.texture->Size(), step.size);
+    EXPECT_EQ(region.uv, (Rect{{0, 0}, {1, 1}}));
+  }
+}
+
+TEST(BitmapTest, HalvingAveragesEachTwoByTwoAndRepeatsTheLastColumnAndRow) {
+  // One row of three grey levels over another: the odd column pairs with itself.
+  Bitmap bitmap{.width = 3, .height = 2, .channels = 1, .pixels = {0, 100, 200, 40, 60, 80}};
+  const Bitmap half = bitmap.Halved();
+  EXPECT_EQ(half.width, 2);
+  EXPECT_EQ(half.height, 1);
+  EXPECT_EQ(half.pixels, (std::vector<std::uint8_t>{50, 140}));
+}
+
+}  // namespace
+}  // namespace plumopal::test
