@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -10,6 +11,38 @@ namespace plumopal {
 namespace {
 
 GLenum FormatOf(const Bitmap& bitmap) { return bitmap.channels == 1 ? GL_RED : GL_RGBA; }
+
+void Store(int level, const Bitmap& bitmap) {
+  glTexImage2D(GL_TEXTURE_2D, level, bitmap.channels == 1 ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
+               FormatOf(bitmap), GL_UNSIGNED_BYTE, bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+}
+
+/// The next mipmap level, of GL's size for it (halved and rounded down), each pixel the mean of the two by two below
+/// it. A software driver makes its first mipmaps with a shader that it must compile first, which costs a good part of
+/// the first frame; the processor does it in a few milliseconds.
+Bitmap NextLevel(const Bitmap& level) {
+  Bitmap next{
+      .width = std::max(1, level.width / 2), .height = std::max(1, level.height / 2), .channels = level.channels};
+  if (level.pixels.empty()) return next;
+  const int channels = level.channels;
+  next.pixels.resize(static_cast<std::size_t>(next.width) * next.height * channels);
+  const int right = level.width > 1 ? channels : 0;
+  const std::size_t rowBytes = static_cast<std::size_t>(level.width) * channels;
+  std::uint8_t* out = next.pixels.data();
+  for (int y = 0; y < next.height; ++y) {
+    const std::uint8_t* low = level.pixels.data() + static_cast<std::size_t>(2 * y) * rowBytes;
+    const std::uint8_t* high = level.height > 1 ? low + rowBytes : low;
+    for (int x = 0; x < next.width; ++x) {
+      for (int channel = 0; channel < channels; ++channel) {
+        const int sum = low[channel] + low[channel + right] + high[channel] + high[channel + right];
+        *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+      low += 2 * channels;
+      high += 2 * channels;
+    }
+  }
+  return next;
+}
 
 }  // namespace
 
@@ -60,9 +93,16 @@ unsigned Texture::GlName() const {
 
 void Texture::Upload() const {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, _bitmap.channels == 1 ? GL_R8 : GL_RGBA8, _bitmap.width, _bitmap.height, 0,
-               FormatOf(_bitmap), GL_UNSIGNED_BYTE, _bitmap.pixels.empty() ? nullptr : _bitmap.pixels.data());
-  if (_sampling.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  Store(0, _bitmap);
+  if (_sampling.hasMipmaps) {
+    Bitmap level = NextLevel(_bitmap);
+    _bitmap.pixels = std::vector<std::uint8_t>();
+    for (int index = 1;; ++index) {
+      Store(index, level);
+      if (level.width == 1 && level.height == 1) break;
+      level = NextLevel(level);
+    }
+  }
 
   // Blending two mipmap levels doubles the cost of every sample in software.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -1,5 +1,8 @@
 #include "engine/render/rendering.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/base/missing.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/draw_queue.h"
@@ -154,6 +157,24 @@ TEST_F(RenderingTest, AShadowFollowsItsCasterAndFadesAsItRises) {
     EXPECT_NEAR(ColorAt(2, 1).r, height / 4, 0.03f);
     EXPECT_THAT(ColorAt(-2, 1), Shows(kWhite));
   }
+}
+
+TEST_F(RenderingTest, APictureDrawnMuchSmallerShowsTheMeanOfItsPixels) {
+  // Red and blue columns, of a size that halves unevenly: any level below the first is all purple.
+  Bitmap stripes = Bitmap::Filled(161, 81, kRed);
+  for (std::size_t pixel = 0; pixel < stripes.pixels.size() / 4; ++pixel) {
+    if (pixel % 161 % 2 == 1)
+      std::ranges::copy(std::array<std::uint8_t, 4>{0, 0, 255, 255}, &stripes.pixels[4 * pixel]);
+  }
+  auto texture = std::make_shared<Texture>(stripes);
+  AddSquare({-2, 0, 0}, 2, kWhite).OwnMaterial().SetTexture(Material::kBaseMap, texture);
+
+  const Color left = ColorAt(-2, 0);
+  EXPECT_THAT(left, Shows({left.r, 0, left.r}));
+  EXPECT_GT(left.r, 0.2f);
+
+  texture->Replace(Bitmap::Filled(40, 24, kGreen));
+  EXPECT_THAT(ColorAt(-2, 0), Shows(kGreen)) << "a smaller picture in its place";
 }
 
 TEST_F(RenderingTest, PicturesSurviveAPngAndDamagedOnesAreRefused) {
