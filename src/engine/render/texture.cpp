@@ -17,22 +17,25 @@ void Store(int level, const Bitmap& bitmap) {
                FormatOf(bitmap), GL_UNSIGNED_BYTE, bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
 }
 
-/// The next mipmap level, of GL's size for it (halved and rounded down), each pixel the mean of the two by two below
-/// it. A software driver makes its first mipmaps with a shader that it must compile first, which costs a good part of
-/// the first frame; the processor does it in a few milliseconds.
-Bitmap NextLevel(const Bitmap& level) {
-  Bitmap next{
-      .width = std::max(1, level.width / 2), .height = std::max(1, level.height / 2), .channels = level.channels};
-  if (level.pixels.empty()) return next;
+/// Makes the picture the next mipmap level, of GL's size for it (halved and rounded down), each pixel the mean of the
+/// two by two below it. In place: each pixel is written where those that are still to be read have already been.
+///
+/// A software driver makes its first mipmaps with a shader that it must compile first, which costs a good part of the
+/// first frame; the processor does it in a few milliseconds, and with no memory beyond the picture's own.
+void Halve(Bitmap& level) {
+  const int width = level.width;
+  const int height = level.height;
+  level.width = std::max(1, width / 2);
+  level.height = std::max(1, height / 2);
+  if (level.pixels.empty()) return;
   const int channels = level.channels;
-  next.pixels.resize(static_cast<std::size_t>(next.width) * next.height * channels);
-  const int right = level.width > 1 ? channels : 0;
-  const std::size_t rowBytes = static_cast<std::size_t>(level.width) * channels;
-  std::uint8_t* out = next.pixels.data();
-  for (int y = 0; y < next.height; ++y) {
+  const int right = width > 1 ? channels : 0;
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
+  std::uint8_t* out = level.pixels.data();
+  for (int y = 0; y < level.height; ++y) {
     const std::uint8_t* low = level.pixels.data() + static_cast<std::size_t>(2 * y) * rowBytes;
-    const std::uint8_t* high = level.height > 1 ? low + rowBytes : low;
-    for (int x = 0; x < next.width; ++x) {
+    const std::uint8_t* high = height > 1 ? low + rowBytes : low;
+    for (int x = 0; x < level.width; ++x) {
       for (int channel = 0; channel < channels; ++channel) {
         const int sum = low[channel] + low[channel + right] + high[channel] + high[channel + right];
         *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
@@ -41,7 +44,6 @@ Bitmap NextLevel(const Bitmap& level) {
       high += 2 * channels;
     }
   }
-  return next;
 }
 
 }  // namespace
@@ -95,12 +97,13 @@ void Texture::Upload() const {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   Store(0, _bitmap);
   if (_sampling.hasMipmaps) {
-    Bitmap level = NextLevel(_bitmap);
-    _bitmap.pixels = std::vector<std::uint8_t>();
-    for (int index = 1;; ++index) {
+    Bitmap level{.width = _bitmap.width,
+                 .height = _bitmap.height,
+                 .channels = _bitmap.channels,
+                 .pixels = std::move(_bitmap.pixels)};
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+      Halve(level);
       Store(index, level);
-      if (level.width == 1 && level.height == 1) break;
-      level = NextLevel(level);
     }
   }
 
