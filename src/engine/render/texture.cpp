@@ -94,6 +94,12 @@ unsigned Texture::GlName() const {
 }
 
 void Texture::Upload() const {
+  // Before the first level: a driver sizes its storage by the filter, and would give one without mipmaps room for them.
+  // Blending two mipmap levels doubles the cost of every sample in software.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, _sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   Store(0, _bitmap);
   if (_sampling.hasMipmaps) {
@@ -107,11 +113,6 @@ void Texture::Upload() const {
     }
   }
 
-  // Blending two mipmap levels doubles the cost of every sample in software.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-    glTexParameteri(GL_TEXTURE_2D, axis, _sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  }
   _bitmap.pixels = std::vector<std::uint8_t>();
   _isUploaded = true;
 }
