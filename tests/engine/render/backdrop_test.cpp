@@ -115,8 +115,10 @@ TEST_F(BackdropTest, SceneryThatIsGivenAPaintedTextureStaysLive) {
 TEST_F(BackdropTest, ARoomIsKeptAgainOnceItHasComeToRest) {
   Object& room = Scene().AddChild("room");
   for (int i = 0; i < 8; ++i) AddScenery({static_cast<float>(i) - 4, 0, 0}, 1, kRed).Owner().SetParent(room);
-  const int atRest = DrawFrames(4);
+  const int first = DrawFrames(1);
+  const int atRest = DrawFrames(3);
   if (!gl::IsSoftware()) GTEST_SKIP() << "only a software renderer keeps a backdrop";
+  EXPECT_LT(first, 2 * 8) << "the first frame draws the room once, live, and the next one keeps it";
   EXPECT_LT(atRest, 8);
 
   room.SetPosition({0, 1, 0});
