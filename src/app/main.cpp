@@ -57,6 +57,7 @@ void Play(const Options& options) {
   Engine engine(services, std::uniform_int_distribution<std::uint64_t>()(entropy));
   StartGame();
 
+  Rendering::HurryNextFrame();
   FramePacer pacer(services.clock);
   bool hasSound = false;
   for (engine.RunFrame(); !Application::WantsToQuit(); engine.RunFrame()) {

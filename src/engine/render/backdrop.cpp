@@ -48,9 +48,6 @@ bool Backdrop::Paint(DrawQueue& queue, Color background) {
   };
   const bool isStale = !now.SharesViewWith(_kept, kKeptTolerance) || !std::ranges::all_of(_kept.pieces, isStillThere);
   if (isStale || _framesMostLeftOut > kFramesToSettle) {
-    // A frame with none before it, such as the very first one, shows the room live and soonest; the next one makes
-    // the picture, which costs more than a live frame does while the driver is new to the shaders.
-    if (!followsOn) return false;
     _kept = std::move(now);
     Redraw();
   }

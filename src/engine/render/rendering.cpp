@@ -70,6 +70,7 @@ RunLocal<StillWorld> stillWorld;
 RunLocal<FloorPicture> floorPicture;
 RunLocal<EdgeSmoother> edgeSmoother;
 RunLocal<Backdrop> backdrop;
+RunLocal<bool> isHurried;
 
 void BeginFrame() {
   Application::Platform().window.MakeCurrent();
@@ -89,7 +90,7 @@ void DrawCameras(const std::vector<Camera*>& cameras) {
     const Color background = settings.clear == Camera::Clear::Color ? settings.background : kBlack;
     DrawQueue queue(*camera);
     if (settings.clear != Camera::Clear::Nothing || isFirst) gl::ClearDepthAndStencil();
-    const bool isCovered = isFirst && gl::IsSoftware() && backdrop->Paint(queue, background);
+    const bool isCovered = isFirst && gl::IsSoftware() && !*isHurried && backdrop->Paint(queue, background);
     if (!isCovered && (isFirst || settings.clear == Camera::Clear::Color)) gl::ClearColor(background);
     gl::StartFilling();
     queue.Draw();
@@ -142,8 +143,11 @@ gl::Statistics DrawFrame() {
     stillWorld->Forget();
   }
   drawOverlays->Raise();
+  *isHurried = false;
   return gl::FrameStatistics();
 }
+
+void HurryNextFrame() { *isHurried = true; }
 
 Event<>& DrawOverlays() { return *drawOverlays; }
 

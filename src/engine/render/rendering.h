@@ -23,6 +23,10 @@ enum class WorldCover {
   Hidden,
 };
 
+/// For a window that waits for its first picture: the next frame draws the still scenery live, which a software
+/// driver does sooner while it is new to the shaders, and the one after keeps its picture.
+void HurryNextFrame();
+
 /// Said by the overlays as they are drawn, for the frames that follow.
 void SetWorldCover(WorldCover cover);
 

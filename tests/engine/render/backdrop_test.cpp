@@ -115,6 +115,7 @@ TEST_F(BackdropTest, SceneryThatIsGivenAPaintedTextureStaysLive) {
 TEST_F(BackdropTest, ARoomIsKeptAgainOnceItHasComeToRest) {
   Object& room = Scene().AddChild("room");
   for (int i = 0; i < 8; ++i) AddScenery({static_cast<float>(i) - 4, 0, 0}, 1, kRed).Owner().SetParent(room);
+  Rendering::HurryNextFrame();
   const int first = DrawFrames(1);
   const int atRest = DrawFrames(3);
   if (!gl::IsSoftware()) GTEST_SKIP() << "only a software renderer keeps a backdrop";
