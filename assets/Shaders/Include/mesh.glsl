@@ -26,9 +26,15 @@ mat3x4 Bone(float bone) {
   return mat3x4(toWorld[row], toWorld[row + 1], toWorld[row + 2]);
 }
 
+// How many of the four weights are in use anywhere in the mesh: most meshes follow one bone a vertex. A software
+// renderer runs both sides of a branch but leaves a loop once no vertex goes on, so the bones that no vertex of the
+// draw needs are never fetched.
+uniform float boneInfluences;
+
 mat3x4 ToWorld() {
-  return Bone(inBones.x) * inWeights.x + Bone(inBones.y) * inWeights.y + Bone(inBones.z) * inWeights.z +
-         Bone(inBones.w) * inWeights.w;
+  mat3x4 matrix = Bone(inBones[0]) * inWeights[0];
+  for (int i = 1; float(i) < boneInfluences; ++i) matrix += Bone(inBones[i]) * inWeights[i];
+  return matrix;
 }
 #else
 uniform vec4 toWorld[3];

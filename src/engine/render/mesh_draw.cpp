@@ -40,6 +40,12 @@ struct MeshBuffers {
       constexpr std::size_t kStride = sizeof(BoneWeights);
       Add(skin, mesh.skin, {kBones, 4, gl::Attribute::Type::Byte, kStride, offsetof(BoneWeights, bones)});
       geometry.SetAttribute(skin, {kWeights, 4, gl::Attribute::Type::Float, kStride, offsetof(BoneWeights, weights)});
+      boneInfluences = 0;
+      for (const BoneWeights& weights : mesh.skin) {
+        for (int i = boneInfluences; i < Vec4::length(); ++i) {
+          if (weights.weights[i] != 0) boneInfluences = i + 1;
+        }
+      }
     }
     geometry.SetIndices(mesh.indices);
   }
@@ -53,6 +59,9 @@ struct MeshBuffers {
 
   gl::Geometry geometry;
   ShapeBuffers shape;
+  /// The most weights that any vertex has, counted up to its last that is not zero. Without weights of its own, a
+  /// mesh takes the defaults of all four.
+  int boneInfluences = Vec4::length();
   gl::Buffer colors, uvs, uvs2, skin;
 };
 
@@ -101,6 +110,7 @@ void MeshDraw::Draw(const View& view) const {
   gl::Apply(StateFor(material->Settings(), toWorld));
 
   MeshBuffers& buffers = meshes->Of(mesh);
+  if (bones) program->Set("boneInfluences", static_cast<float>(buffers.boneInfluences));
   ShapeBuffers& vertices = shape ? shapes->Of(shape) : buffers.shape;
   buffers.geometry.SetAttribute(vertices.positions, {kPosition, 3});
   if (mesh->normals.empty()) {
