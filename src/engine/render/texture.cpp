@@ -1,9 +1,11 @@
 #include "engine/render/texture.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
+#include "platform/log.h"
 #include "engine/resources/resources.h"
 
 namespace plumopal {
@@ -20,8 +22,17 @@ std::shared_ptr<Texture> Texture::Import(const std::string& path) {
   return bytes ? std::make_shared<Texture>(Bitmap::Decode(*bytes)) : nullptr;
 }
 
+std::shared_ptr<Texture> Texture::FromFile(std::string_view file, Sampling sampling) {
+  std::optional<Bitmap> header = Bitmap::Header(file);
+  if (!header) return std::make_shared<Texture>(Bitmap::Decode(file), sampling);
+  auto texture = std::make_shared<Texture>(std::move(*header), sampling);
+  texture->_file = file;
+  return texture;
+}
+
 void Texture::Replace(Bitmap bitmap) {
   _bitmap = std::move(bitmap);
+  _file.clear();
   _isUploaded = false;
 }
 
@@ -59,6 +70,14 @@ unsigned Texture::GlName() const {
 }
 
 void Texture::Upload() const {
+  if (!_file.empty()) {
+    try {
+      _bitmap = Bitmap::Decode(std::exchange(_file, {}));
+    } catch (const std::runtime_error& damage) {
+      Log::Warning("A texture's picture is damaged: {}", damage.what());
+      _bitmap = Bitmap::Filled(_bitmap.width, _bitmap.height, Color{});
+    }
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, _bitmap.channels == 1 ? GL_R8 : GL_RGBA8, _bitmap.width, _bitmap.height, 0,
                FormatOf(_bitmap), GL_UNSIGNED_BYTE, _bitmap.pixels.empty() ? nullptr : _bitmap.pixels.data());
