@@ -168,5 +168,20 @@ TEST_F(RenderingTest, PicturesSurviveAPngAndDamagedOnesAreRefused) {
   EXPECT_EQ(log.Problems().size(), 3u);
 }
 
+TEST_F(RenderingTest, ATextureKeptAsItsFileShowsItsPictureAndADamagedOneItsMaterial) {
+  const std::string png = Bitmap::Filled(8, 4, kGreen).EncodePng();
+  const auto whole = Texture::FromFile(png, {});
+  const auto damaged = Texture::FromFile(png.substr(0, png.size() - 20), {});
+  EXPECT_EQ(damaged->Size(), Vec2(8, 4)) << "its size is known before it is decoded";
+
+  AddSquare({-2, 0, 0}, 2, kWhite).OwnMaterial().SetTexture(Material::kBaseMap, whole);
+  AddSquare({2, 0, 0}, 2, kWhite).OwnMaterial().SetTexture(Material::kBaseMap, damaged);
+  EXPECT_THAT(ColorAt(-2, 0), Shows(kGreen));
+  EXPECT_THAT(ColorAt(2, 0), Shows(kWhite));
+  EXPECT_EQ(log.Problems().size(), 1u);
+  EXPECT_THAT(ColorAt(2, 0), Shows(kWhite)) << "and it is not decoded again";
+  EXPECT_EQ(log.Problems().size(), 1u);
+}
+
 }  // namespace
 }  // namespace plumopal::test
