@@ -6,6 +6,9 @@
 #include <utility>
 
 #include <CLI/CLI.hpp>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/sound_libraries.h"
@@ -38,7 +41,18 @@ class FramePacer {
   double _due = 0;
 };
 
+/// Large blocks get their own mappings, which go back to the system when freed. Left to itself, the allocator raises
+/// that threshold after each large free (the loaders' file bytes, the decoded pictures), and later large blocks then
+/// stay in the heap for good.
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 void Play(const Options& options) {
+  KeepLargeBlocksMapped();
   // Before any window: a second start on the same data folder hands its link to the game that plays there, and ends.
   std::optional<platform::FolderClaim> claim =
       platform::ClaimOrHandOver(platform::PrepareDataFolder(options.dataFolder), options.launchLink);

@@ -12,9 +12,44 @@ std::vector<Key> MakeKeys(const std::vector<float>& times, const std::vector<Vec
   std::vector<Key> keys;
   keys.reserve(times.size());
   for (std::size_t i = 0; i < times.size(); ++i) keys.push_back({times[i], values[i * trackCount + track], ease});
-  // Exporters key everything at every frame, and much of it stands still.
-  if (std::ranges::all_of(keys, [&](const Key& key) { return key.value == keys.front().value; })) keys.resize(1);
   return keys;
+}
+
+/// Nearer a key than this, in each of its numbers, and no one could see the difference: a hundredth of a millimetre,
+/// a thousandth of a degree.
+constexpr float kUnseen = 1e-5f;
+
+/// What a track that held only `from` and `to` would give at `time`, as `Track::Sample` works it out.
+Vec4 Straight(const Key& from, const Key& to, float time, Channel channel) {
+  if (to.ease == Ease::Step) return from.value;
+  const bool isFarSide = channel == Channel::Rotation && glm::dot(from.value, to.value) < 0;
+  return glm::mix(from.value, isFarSide ? -to.value : to.value, (time - from.time) / (to.time - from.time));
+}
+
+/// Exporters key everything at every frame, and much of it stands still or moves evenly: this leaves out each key
+/// that the keys kept on either side give back, to within `kUnseen`.
+std::vector<Key> Thinned(const std::vector<Key>& keys, Channel channel) {
+  std::vector<Key> kept{keys.front()};
+  std::size_t from = 0;
+  for (std::size_t i = 1; i + 1 < keys.size(); ++i) {
+    const Key& to = keys[i + 1];
+    bool canGo = true;
+    for (std::size_t j = from + 1; canGo && j <= i; ++j) {
+      // Where a rotation turns to the far side between two keys, it does not go straight.
+      const bool turns = channel == Channel::Rotation && glm::dot(keys[j - 1].value, keys[j].value) < 0;
+      const Vec4 miss = glm::abs(Straight(keys[from], to, keys[j].time, channel) - keys[j].value);
+      canGo = !turns && glm::all(glm::lessThanEqual(miss, Vec4(kUnseen)));
+    }
+    if (channel == Channel::Rotation && glm::dot(keys[i].value, to.value) < 0) canGo = false;
+    if (!canGo) {
+      kept.push_back(keys[i]);
+      from = i;
+    }
+  }
+  if (keys.size() > 1) kept.push_back(keys.back());
+  if (std::ranges::all_of(kept, [&](const Key& key) { return key.value == kept.front().value; })) kept.resize(1);
+  kept.shrink_to_fit();
+  return kept;
 }
 
 std::vector<Vec4> ReadValues(const File& file, int accessor, Channel channel) {
@@ -49,7 +84,8 @@ void AddTracks(const File& file, const tinygltf::AnimationSampler& sampler, Chan
 
   const std::vector<Vec4> values = ReadValues(file, sampler.output, channel);
   if (channel != Channel::Number) {
-    clip.tracks.push_back({.target = node.name, .channel = channel, .keys = MakeKeys(times, values, ease)});
+    clip.tracks.push_back(
+        {.target = node.name, .channel = channel, .keys = Thinned(MakeKeys(times, values, ease), channel)});
     return;
   }
   Require(node.mesh != nullptr, "an animation morphs a node that has no mesh");
@@ -57,7 +93,7 @@ void AddTracks(const File& file, const tinygltf::AnimationSampler& sampler, Chan
   for (std::size_t i = 0; i < morphs.size(); ++i) {
     clip.tracks.push_back({.target = node.name,
                            .property = "morph." + morphs[i].name,
-                           .keys = MakeKeys(times, values, ease, i, morphs.size())});
+                           .keys = Thinned(MakeKeys(times, values, ease, i, morphs.size()), Channel::Number)});
   }
 }
 

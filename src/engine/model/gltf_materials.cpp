@@ -5,7 +5,7 @@
 namespace plumopal::gltf {
 namespace {
 
-/// Decodes each image once, however many materials use it.
+/// Makes one texture of each image, however many materials use it.
 class Textures {
  public:
   explicit Textures(const File& file) : _file(file) {}
@@ -19,9 +19,8 @@ class Textures {
         source.sampler < 0 || At(document.samplers, source.sampler).wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT;
     auto& texture = _byImage[source.source];
     if (!texture) {
-      texture =
-          std::make_shared<Texture>(Bitmap::Decode(_file.ViewBytes(At(document.images, source.source).bufferView)),
-                                    Texture::Sampling{repeats, hasMipmaps});
+      texture = Texture::FromFile(_file.ViewBytes(At(document.images, source.source).bufferView),
+                                  Texture::Sampling{repeats, hasMipmaps});
     }
     return texture;
   }

@@ -26,27 +26,57 @@ void CheckSize(std::int64_t width, std::int64_t height) {
   if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide) throw std::runtime_error("the picture is too large");
 }
 
-// Through SDL, libpng would print its complaints itself, past the log.
-Surface LoadPng(std::string_view bytes) {
+// Through SDL, libpng would print its complaints itself, past the log. Its rows go straight into their places, bottom
+// row first, so that a picture is in memory once while it is decoded.
+Bitmap LoadPng(std::string_view bytes) {
   png_image png{.version = PNG_IMAGE_VERSION};
   const std::unique_ptr<png_image, decltype(&png_image_free)> reader(&png, png_image_free);
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw std::runtime_error(png.message);
   CheckSize(png.width, png.height);
   png.format = PNG_FORMAT_RGBA;
-  Surface surface = Checked(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.width), static_cast<int>(png.height),
-                                                           0, SDL_PIXELFORMAT_RGBA32));
-  if (!png_image_finish_read(&png, nullptr, surface->pixels, surface->pitch, nullptr))
+  Bitmap bitmap{.width = static_cast<int>(png.width), .height = static_cast<int>(png.height)};
+  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height * kRgba);
+  // A negative stride lays the rows out from the bottom.
+  if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), -bitmap.width * kRgba, nullptr))
     throw std::runtime_error(png.message);
-  return surface;
+  return bitmap;
 }
 
 // SDL would also try its many other decoders on whatever a server sends.
-Surface LoadKnownFormat(std::string_view bytes) {
+Surface LoadOtherFormat(std::string_view bytes) {
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-  if (IMG_isPNG(stream.get())) return LoadPng(bytes);
   if (IMG_isJPG(stream.get())) return Checked(IMG_LoadJPG_RW(stream.get()));
   if (IMG_isWEBP(stream.get())) return Checked(IMG_LoadWEBP_RW(stream.get()));
   throw std::runtime_error("not a PNG, JPEG or WebP picture");
+}
+
+std::uint8_t* RowFromBottom(const SDL_Surface& surface, int row) {
+  return static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t{surface.h - 1 - row} * surface.pitch;
+}
+
+/// Bottom row first, as RGBA. A JPEG's RGB is widened as it is copied, with no whole picture in between.
+Bitmap FromSurface(Surface loaded) {
+  CheckSize(loaded->w, loaded->h);
+  const bool isRgb = loaded->format->format == SDL_PIXELFORMAT_RGB24;
+  if (!isRgb && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    loaded = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  Bitmap bitmap{.width = loaded->w, .height = loaded->h};
+  const std::ptrdiff_t rowBytes = std::ptrdiff_t{loaded->w} * kRgba;
+  bitmap.pixels.resize(static_cast<std::size_t>(rowBytes) * loaded->h);
+  for (int y = 0; y < loaded->h; ++y) {
+    const std::uint8_t* from = RowFromBottom(*loaded, y);
+    std::uint8_t* to = bitmap.pixels.data() + rowBytes * y;
+    if (!isRgb) {
+      std::copy_n(from, rowBytes, to);
+      continue;
+    }
+    for (int x = 0; x < loaded->w; ++x, from += 3, to += kRgba) {
+      std::copy_n(from, 3, to);
+      to[3] = 255;
+    }
+  }
+  return bitmap;
 }
 
 void Premultiply(std::vector<std::uint8_t>& pixels) {
@@ -57,23 +87,11 @@ void Premultiply(std::vector<std::uint8_t>& pixels) {
   }
 }
 
-std::uint8_t* RowFromBottom(const SDL_Surface& surface, int row) {
-  return static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t{surface.h - 1 - row} * surface.pitch;
-}
-
 }  // namespace
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
-  const Surface loaded = LoadKnownFormat(bytes);
-  CheckSize(loaded->w, loaded->h);
-  const Surface rgba = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-
-  Bitmap bitmap{.width = rgba->w, .height = rgba->h};
-  bitmap.pixels.reserve(static_cast<std::size_t>(rgba->w) * rgba->h * kRgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const std::uint8_t* row = RowFromBottom(*rgba, y);
-    bitmap.pixels.insert(bitmap.pixels.end(), row, row + std::ptrdiff_t{rgba->w} * kRgba);
-  }
+  const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  Bitmap bitmap = IMG_isPNG(stream.get()) ? LoadPng(bytes) : FromSurface(LoadOtherFormat(bytes));
   Premultiply(bitmap.pixels);
   return bitmap;
 }

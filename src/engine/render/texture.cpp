@@ -1,10 +1,12 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
+#include "platform/log.h"
 #include "engine/resources/resources.h"
 
 namespace plumopal {
@@ -55,8 +57,17 @@ std::shared_ptr<Texture> Texture::Import(const std::string& path) {
   return bytes ? std::make_shared<Texture>(Bitmap::Decode(*bytes)) : nullptr;
 }
 
+std::shared_ptr<Texture> Texture::FromFile(std::string_view file, Sampling sampling) {
+  std::optional<Bitmap> header = Bitmap::Header(file);
+  if (!header) return std::make_shared<Texture>(Bitmap::Decode(file), sampling);
+  auto texture = std::make_shared<Texture>(std::move(*header), sampling);
+  texture->_file = file;
+  return texture;
+}
+
 void Texture::Replace(Bitmap bitmap) {
   _bitmap = std::move(bitmap);
+  _file.clear();
   _isUploaded = false;
 }
 
@@ -94,6 +105,14 @@ unsigned Texture::GlName() const {
 }
 
 void Texture::Upload() const {
+  if (!_file.empty()) {
+    try {
+      _bitmap = Bitmap::Decode(std::exchange(_file, {}));
+    } catch (const std::runtime_error& damage) {
+      Log::Warning("A texture's picture is damaged: {}", damage.what());
+      _bitmap = Bitmap::Filled(_bitmap.width, _bitmap.height, Color{});
+    }
+  }
   // Before the first level: a driver sizes its storage by the filter, and would give one without mipmaps room for them.
   // Blending two mipmap levels doubles the cost of every sample in software.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

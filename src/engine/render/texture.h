@@ -29,6 +29,9 @@ class Texture {
   Texture(Bitmap bitmap, Sampling sampling);
 
   static std::shared_ptr<Texture> Import(const std::string& path);
+  /// Keeps a PNG or a JPEG file as it is and decodes it when the texture is first drawn, so that a picture that is
+  /// never drawn costs no more than its file. Other files are decoded at once. Throws as `Bitmap::Header` does.
+  static std::shared_ptr<Texture> FromFile(std::string_view file, Sampling sampling);
 
   /// In pixels.
   Vec2 Size() const { return {_bitmap.width, _bitmap.height}; }
@@ -51,6 +54,8 @@ class Texture {
 
   /// Its pixels are let go once the GPU has them. Without pixels the texture starts with undefined content.
   mutable Bitmap _bitmap;
+  /// Until the first upload, for a texture made `FromFile`: the file that its pixels come from.
+  mutable std::string _file;
   Sampling _sampling;
   mutable gl::Handle _handle{gl::Handle::Kind::Texture};
   mutable bool _isUploaded = false;

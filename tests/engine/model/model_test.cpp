@@ -2,6 +2,7 @@
 
 #include "engine/animation/model_clips.h"
 #include "engine/model/add_model.h"
+#include "engine/model/gltf_file.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/resources/resources.h"
@@ -58,10 +59,10 @@ std::string Bytes(const List& list) {
 
 std::string Word(std::size_t value) { return Bytes(std::vector{static_cast<std::uint32_t>(value)}); }
 
-std::string Glb(const Json& document) {
+std::string Glb(const Json& document, const std::vector<float>& more = {}) {
   std::string text = document.dump();
   text.resize((text.size() + 3) / 4 * 4, ' ');
-  const std::string data = Bytes(kData);
+  const std::string data = Bytes(kData) + Bytes(more);
   const std::string chunks = Word(text.size()) + "JSON" + text + Word(data.size()) + std::string("BIN\0", 4) + data;
   return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
 }
@@ -112,6 +113,52 @@ TEST_F(ModelTest, FromTheFrontItLooksAsItWasModelled) {
 
   EXPECT_THAT(ColorAt(3.2f, 0.3f), Shows(kWhite));
   EXPECT_THAT(ColorAt(1.5f, 0.3f), Shows(kBlack));
+}
+
+TEST_F(ModelTest, AClipKeepsOnlyTheKeysThatShapeItsMotionAndMovesAsExported) {
+  // Keyed at every second: a slide that holds, goes evenly, then turns away; a turn that holds, goes on, then takes
+  // the far side of the same rotation, which is no turn at all.
+  const std::vector<float> times = {0, 1, 2, 3, 4, 5};
+  const std::vector<Vec3> slides = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}};
+  const std::vector<Vec4> turns = {{0, 0, 0, 1},         {0, 0, 0, 1},         {0, 0.6f, 0, 0.8f},
+                                   {0, -0.6f, 0, -0.8f}, {0, -0.6f, 0, -0.8f}, {0, 0.8f, 0, 0.6f}};
+  std::vector<float> more = times;
+  for (const Vec3& slide : slides) more.insert(more.end(), {slide.x, slide.y, slide.z});
+  for (const Vec4& turn : turns) more.insert(more.end(), {turn.x, turn.y, turn.z, turn.w});
+  Json document = Document();
+  const std::size_t size = kData.size() * sizeof(float) + more.size() * sizeof(float);
+  document["buffers"][0]["byteLength"] = size;
+  document["bufferViews"][0]["byteLength"] = size;
+  const std::size_t start = kData.size() * sizeof(float);
+  document["accessors"].push_back(
+      {{"bufferView", 0}, {"componentType", 5126}, {"type", "SCALAR"}, {"count", 6}, {"byteOffset", start}});
+  document["accessors"].push_back(
+      {{"bufferView", 0}, {"componentType", 5126}, {"type", "VEC3"}, {"count", 6}, {"byteOffset", start + 6 * 4}});
+  document["accessors"].push_back({{"bufferView", 0},
+                                   {"componentType", 5126},
+                                   {"type", "VEC4"},
+                                   {"count", 6},
+                                   {"byteOffset", start + 6 * 4 + 18 * 4}});
+  document["animations"][0]["samplers"] = {{{"input", 7}, {"output", 8}}, {{"input", 7}, {"output", 9}}};
+  document["animations"][0]["channels"] = {{{"sampler", 0}, {"target", {{"node", 0}, {"path", "translation"}}}},
+                                           {{"sampler", 1}, {"target", {{"node", 0}, {"path", "rotation"}}}}};
+  const auto clip = Add(Glb(document, more)).Get<ModelClips>()->Find("turn");
+  ASSERT_NE(clip, nullptr);
+
+  Track slid{.channel = Channel::Position};
+  Track turned{.channel = Channel::Rotation};
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    slid.keys.push_back({times[i], Vec4(gltf::Mirrored(slides[i]), 0)});
+    turned.keys.push_back({times[i], gltf::MirroredRotation(turns[i])});
+  }
+  const Track& slide = clip->tracks.at(0);
+  const Track& turn = clip->tracks.at(1);
+  EXPECT_EQ(slide.keys.size(), 4u) << "the held and the even stretches need no keys inside them";
+  EXPECT_EQ(turn.keys.size(), 6u) << "nor does a rotation that comes round to the far side drop any";
+  for (float time = -0.5f; time < 5.5f; time += 0.05f) {
+    EXPECT_LT(glm::distance(slide.Sample(time), slid.Sample(time)), 1e-5f) << time;
+    EXPECT_LT(glm::distance(turn.Sample(time), turned.Sample(time)), 1e-5f) << time;
+  }
 }
 
 TEST_F(ModelTest, ADamagedFileGivesOneLogLineAndAnEmptyObject) {

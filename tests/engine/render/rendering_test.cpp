@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "engine/base/missing.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/draw_queue.h"
@@ -13,6 +16,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/sprite.h"
 #include "support/picture_test.h"
+#include "support/temp_folder.h"
 
 namespace plumopal::test {
 namespace {
@@ -187,6 +191,42 @@ TEST_F(RenderingTest, PicturesSurviveAPngAndDamagedOnesAreRefused) {
     EXPECT_EQ(Sprite::FromBytes(damaged, "poster"), nullptr);
   }
   EXPECT_EQ(log.Problems().size(), 3u);
+}
+
+TEST_F(RenderingTest, AJpegComesBottomRowFirstAndOpaque) {
+  // Red above, blue below, as SDL writes it: top row first.
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      std::uint8_t* pixel = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 3;
+      pixel[0] = y < 8 ? 255 : 0;
+      pixel[1] = 0;
+      pixel[2] = y < 8 ? 0 : 255;
+    }
+  }
+  const TempFolder folder;
+  ASSERT_EQ(IMG_SaveJPG(surface.get(), (folder.Path() / "photo.jpg").c_str(), 95), 0);
+
+  const Bitmap photo = Bitmap::Decode(folder.Read("photo.jpg"));
+  EXPECT_EQ(photo.pixels.size(), 16u * 16 * 4);
+  EXPECT_THAT(photo.At(8, 2), Shows(kBlue));
+  EXPECT_THAT(photo.At(8, 13), Shows(kRed));
+}
+
+TEST_F(RenderingTest, ATextureKeptAsItsFileShowsItsPictureAndADamagedOneItsMaterial) {
+  const std::string png = Bitmap::Filled(8, 4, kGreen).EncodePng();
+  const auto whole = Texture::FromFile(png, {});
+  const auto damaged = Texture::FromFile(png.substr(0, png.size() - 20), {});
+  EXPECT_EQ(damaged->Size(), Vec2(8, 4)) << "its size is known before it is decoded";
+
+  AddSquare({-2, 0, 0}, 2, kWhite).OwnMaterial().SetTexture(Material::kBaseMap, whole);
+  AddSquare({2, 0, 0}, 2, kWhite).OwnMaterial().SetTexture(Material::kBaseMap, damaged);
+  EXPECT_THAT(ColorAt(-2, 0), Shows(kGreen));
+  EXPECT_THAT(ColorAt(2, 0), Shows(kWhite));
+  EXPECT_EQ(log.Problems().size(), 1u);
+  EXPECT_THAT(ColorAt(2, 0), Shows(kWhite)) << "and it is not decoded again";
+  EXPECT_EQ(log.Problems().size(), 1u);
 }
 
 }  // namespace
