@@ -33,6 +33,7 @@ void Halve(Bitmap& level) {
   const int channels = level.channels;
   const int right = width > 1 ? channels : 0;
   const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
+  const std::size_t pairBytes = static_cast<std::size_t>(2) * channels;
   std::uint8_t* out = level.pixels.data();
   for (int y = 0; y < level.height; ++y) {
     const std::uint8_t* low = level.pixels.data() + static_cast<std::size_t>(2 * y) * rowBytes;
@@ -42,8 +43,8 @@ void Halve(Bitmap& level) {
         const int sum = low[channel] + low[channel + right] + high[channel] + high[channel + right];
         *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
       }
-      low += 2 * channels;
-      high += 2 * channels;
+      low += pairBytes;
+      high += pairBytes;
     }
   }
 }

@@ -132,13 +132,16 @@ TEST_F(ModelTest, AClipKeepsOnlyTheKeysThatShapeItsMotionAndMovesAsExported) {
   const std::size_t start = kData.size() * sizeof(float);
   document["accessors"].push_back(
       {{"bufferView", 0}, {"componentType", 5126}, {"type", "SCALAR"}, {"count", 6}, {"byteOffset", start}});
-  document["accessors"].push_back(
-      {{"bufferView", 0}, {"componentType", 5126}, {"type", "VEC3"}, {"count", 6}, {"byteOffset", start + 6 * 4}});
+  document["accessors"].push_back({{"bufferView", 0},
+                                   {"componentType", 5126},
+                                   {"type", "VEC3"},
+                                   {"count", 6},
+                                   {"byteOffset", start + 6 * sizeof(float)}});
   document["accessors"].push_back({{"bufferView", 0},
                                    {"componentType", 5126},
                                    {"type", "VEC4"},
                                    {"count", 6},
-                                   {"byteOffset", start + 6 * 4 + 18 * 4}});
+                                   {"byteOffset", start + (6 + 18) * sizeof(float)}});
   document["animations"][0]["samplers"] = {{{"input", 7}, {"output", 8}}, {{"input", 7}, {"output", 9}}};
   document["animations"][0]["channels"] = {{{"sampler", 0}, {"target", {{"node", 0}, {"path", "translation"}}}},
                                            {{"sampler", 1}, {"target", {{"node", 0}, {"path", "rotation"}}}}};

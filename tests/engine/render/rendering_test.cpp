@@ -199,7 +199,8 @@ TEST_F(RenderingTest, AJpegComesBottomRowFirstAndOpaque) {
       SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 16; ++x) {
-      std::uint8_t* pixel = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 3;
+      std::uint8_t* pixel =
+          static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y * surface->pitch + x * 3);
       pixel[0] = y < 8 ? 255 : 0;
       pixel[1] = 0;
       pixel[2] = y < 8 ? 0 : 255;
