@@ -19,6 +19,8 @@ constexpr float kKeptTolerance = 2e-4f;
 constexpr float kStillTolerance = 2e-5f;
 /// Redrawing costs several frames' time, so a pause in a motion must not set it off.
 constexpr int kFramesToSettle = 10;
+/// The room is redrawn in as many pieces across and down.
+constexpr int kPiecesAcross = 3;
 
 void Attach(gl::Handle& texture, GLenum attachment, GLenum format, glm::ivec2 size) {
   glBindTexture(GL_TEXTURE_2D, texture.Name());
@@ -57,22 +59,27 @@ bool Backdrop::Paint(DrawQueue& queue, Color background) {
 }
 
 void Backdrop::Redraw() {
-  // The room is drawn at twice the size a quarter at a time, into a sheet of the screen's size, and each quarter is
-  // halved into its place: the same picture as from one sheet of four times the screen, for a quarter of the memory.
+  // The room is drawn at twice the size a piece at a time, into a sheet of twice a piece's size, and each piece is
+  // halved into its place: the same picture as from one sheet of four times the screen, for a small part of the
+  // memory. Each piece costs a pass over the scenery's vertices, but no more pixels.
   const glm::ivec2 size(_kept.view.pixelSize);
-  const glm::ivec2 quarter = (size + 1) / 2;
+  const glm::ivec2 piece = (size + kPiecesAcross - 1) / kPiecesAcross;
   if (_sheet.size != size) _sheet = Sheet(size);
-  Sheet large(quarter * 2);
-  for (const glm::ivec2& corner : {glm::ivec2(0, 0), {quarter.x, 0}, {0, quarter.y}, quarter}) {
-    large.Bind();
-    gl::ClearColor(_kept.background);
-    gl::ClearDepthAndStencil();
-    glViewport(-2 * corner.x, -2 * corner.y, 2 * size.x, 2 * size.y);
-    for (const Piece& piece : _kept.pieces) piece.draw.Draw(_kept.view);
+  Sheet large(piece * 2);
+  for (int row = 0; row < kPiecesAcross; ++row) {
+    for (int column = 0; column < kPiecesAcross; ++column) {
+      const glm::ivec2 corner = piece * glm::ivec2(column, row);
+      if (corner.x >= size.x || corner.y >= size.y) continue;
+      large.Bind();
+      gl::ClearColor(_kept.background);
+      gl::ClearDepthAndStencil();
+      glViewport(-2 * corner.x, -2 * corner.y, 2 * size.x, 2 * size.y);
+      for (const Piece& kept : _kept.pieces) kept.draw.Draw(_kept.view);
 
-    _sheet.Bind();
-    glViewport(corner.x, corner.y, quarter.x, quarter.y);
-    large.Copy("HALVING", corner);
+      _sheet.Bind();
+      glViewport(corner.x, corner.y, piece.x, piece.y);
+      large.Copy("HALVING", corner);
+    }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, size.x, size.y);
@@ -102,7 +109,7 @@ void Backdrop::Sheet::Bind() {
   glViewport(0, 0, size.x, size.y);
   if (!isNew) return;
   Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-  Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size);
+  Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
 void Backdrop::Sheet::Copy(const char* defines, glm::ivec2 corner) {

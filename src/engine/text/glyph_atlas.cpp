@@ -20,7 +20,7 @@ constexpr float kSoftEdge = 0.06f;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int side) : _side(side) {}
+GlyphAtlas::GlyphAtlas(int side) : _side(side), _height(side / 4) {}
 
 void GlyphAtlas::StartFrame() {
   if (!_overflowed && UsedHeight() <= kNearlyFull * _side) return;
@@ -33,7 +33,6 @@ void GlyphAtlas::StartFrame() {
 std::vector<GlyphQuad> GlyphAtlas::Quads(const TextLayout& layout, float outline) {
   if (layout.size <= 0) return {};
   const float unitsPerTexel = layout.size / kTexelsPerEm;
-  const float side = _side;
   std::vector<GlyphQuad> quads;
   quads.reserve(layout.glyphs.size());
   for (const PlacedGlyph& glyph : layout.glyphs) {
@@ -47,15 +46,20 @@ std::vector<GlyphQuad> GlyphAtlas::Quads(const TextLayout& layout, float outline
     const Vec2 corner = glyph.origin + Vec2(entry->offset) * unitsPerTexel;
     quads.push_back({
         .box = {corner + low * unitsPerTexel, corner + high * unitsPerTexel},
-        .uv = {(Vec2(entry->position) + low) / side, (Vec2(entry->position) + high) / side},
+        .uv = {Vec2(entry->position) + low, Vec2(entry->position) + high},  // in texels until all are placed
         .edge = DistanceField::ValueAt(growth * kTexelsPerEm),
         .sharpness = DistanceField::kRange * unitsPerTexel,
     });
   }
+  // The atlas may have grown while the glyphs were placed.
+  const Vec2 side(_side, _height);
+  for (GlyphQuad& quad : quads) quad.uv = {quad.uv.min / side, quad.uv.max / side};
   return quads;
 }
 
 std::vector<GlyphAtlas::Patch> GlyphAtlas::TakePatches() { return std::exchange(_patches, {}); }
+
+Vec2 GlyphAtlas::TakeGrowth() { return std::exchange(_growth, Vec2(1)); }
 
 const GlyphAtlas::Entry* GlyphAtlas::FindOrAdd(const FontFace& face, uint32_t glyph) {
   const std::pair key(&face, glyph);
@@ -79,6 +83,10 @@ std::optional<glm::ivec2> GlyphAtlas::Allocate(glm::ivec2 size) {
   });
   if (shelf == _shelves.end()) {
     if (size.x > _side || UsedHeight() + height > _side) return std::nullopt;
+    while (UsedHeight() + height > _height) {
+      _height *= 2;
+      _growth.y *= 0.5f;
+    }
     shelf = _shelves.insert(shelf, {.bottom = UsedHeight(), .height = height});
   }
   glm::ivec2 position(shelf->usedWidth, shelf->bottom);

@@ -41,7 +41,8 @@ class GlyphAtlas {
     std::vector<uint8_t> values;
   };
 
-  /// The picture is square and keeps its side, in texels.
+  /// The picture is `side` texels wide. It starts a quarter as high, which holds the glyphs of most screens, and grows
+  /// to a square as glyphs need the room, keeping those that it has.
   explicit GlyphAtlas(int side = 2048);
 
   /// Empties an atlas that is nearly full. Call it before a frame's first `Quads`, so that they all stay valid.
@@ -54,6 +55,10 @@ class GlyphAtlas {
   std::vector<GlyphQuad> Quads(const TextLayout& layout, float outline = 0);
 
   int Side() const { return _side; }
+  /// In texels: the picture's height as it is now.
+  int Height() const { return _height; }
+  /// How the texture coordinates given out before have to be scaled, since the last call, for the atlas has grown.
+  Vec2 TakeGrowth();
   /// The glyphs added since the last call, one byte a texel, to upload. The atlas keeps no copy: only texels inside
   /// them are ever sampled.
   std::vector<Patch> TakePatches();
@@ -78,6 +83,8 @@ class GlyphAtlas {
   int UsedHeight() const;
 
   int _side;
+  int _height;
+  Vec2 _growth{1};
   std::map<std::pair<const FontFace*, uint32_t>, Entry> _entries;
   std::vector<Shelf> _shelves;
   std::vector<Patch> _patches;

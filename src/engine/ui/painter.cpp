@@ -34,7 +34,7 @@ struct Studio {
 
   SpriteAtlas sprites;
   GlyphAtlas glyphs;
-  Texture glyphTexture{{.width = glyphs.Side(), .height = glyphs.Side(), .channels = 1}, {.hasMipmaps = false}};
+  Texture glyphTexture{{.width = glyphs.Side(), .height = glyphs.Height(), .channels = 1}, {.hasMipmaps = false}};
   Batches batches;
   Rendering::WorldCover cover = Rendering::WorldCover::None;
 };
@@ -150,7 +150,12 @@ void Painter::DrawGlyphs(const TextLayout& layout, Vec2 origin, float outline, c
   const float pixelsPerUnit = PixelsPerUnit();
   std::vector<Quad> quads;
   std::vector<Vec2> edges;
-  for (const GlyphQuad& glyph : studio->glyphs.Quads(layout, outline)) {
+  const std::vector<GlyphQuad> glyphs = studio->glyphs.Quads(layout, outline);
+  if (const Vec2 growth = studio->glyphs.TakeGrowth(); growth != Vec2(1)) {
+    studio->glyphTexture.GrowTo(studio->glyphs.Height());
+    studio->batches.ScaleUv(&studio->glyphTexture, growth);
+  }
+  for (const GlyphQuad& glyph : glyphs) {
     quads.push_back(Box({glyph.box.min + origin, glyph.box.max + origin}, glyph.uv));
     edges.emplace_back(glyph.edge, glyph.sharpness * pixelsPerUnit);
   }

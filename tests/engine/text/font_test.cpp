@@ -50,9 +50,12 @@ TEST_F(FontTest, SurvivesAFamilyWithNoReadableFaceAndADamagedDescription) {
 TEST_F(FontTest, TheAtlasKeepsItsGlyphsWhileNobodyHoldsTheFont) {
   GlyphAtlas atlas(256);
   const Rect uv = atlas.Quads(LayOut("a")).at(0).uv;
+  atlas.TakeGrowth();
   Resources::ReleaseUnused();
   EXPECT_NE(atlas.Quads(LayOut("b")).at(0).uv, uv);
-  EXPECT_EQ(atlas.Quads(LayOut("a")).at(0).uv, uv);
+  // The atlas may have grown for the new glyph.
+  const Vec2 growth = atlas.TakeGrowth();
+  EXPECT_EQ(atlas.Quads(LayOut("a")).at(0).uv, (Rect{uv.min * growth, uv.max * growth}));
 }
 
 }  // namespace

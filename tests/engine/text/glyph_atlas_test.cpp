@@ -10,9 +10,10 @@
 namespace plumopal::test {
 namespace {
 
-/// The atlas's picture as the GPU holds it, from the patches handed over so far.
+/// The atlas's picture as the GPU holds it, from the patches handed over so far, as high as it may grow.
 struct Uploaded {
-  explicit Uploaded(int side) : side(side), texels(static_cast<size_t>(side) * side) {}
+  explicit Uploaded(const GlyphAtlas& atlas)
+      : atlas(atlas), side(atlas.Side()), texels(static_cast<size_t>(side) * side) {}
 
   void Take(GlyphAtlas& atlas) {
     for (const GlyphAtlas::Patch& patch : atlas.TakePatches()) {
@@ -29,7 +30,7 @@ struct Uploaded {
   /// How far the point is inside the quad's shape, in layout units, read from the texels as a shader would.
   float DepthAt(const GlyphQuad& quad, Vec2 point) const {
     const Vec2 uv = glm::mix(quad.uv.min, quad.uv.max, (point - quad.box.min) / quad.box.Size());
-    const Vec2 position = uv * static_cast<float>(side) - 0.5f;
+    const Vec2 position = uv * Vec2(side, atlas.Height()) - 0.5f;
     const glm::ivec2 corner(position);
     const Vec2 weight = position - Vec2(corner);
     const auto along = [&](int row) {
@@ -39,6 +40,7 @@ struct Uploaded {
     return (Lerp(along(corner.y), along(corner.y + 1), weight.y) - quad.edge) * quad.sharpness;
   }
 
+  const GlyphAtlas& atlas;
   int side;
   std::vector<uint8_t> texels;
 };
@@ -47,7 +49,7 @@ using GlyphAtlasTest = TextFixture;
 
 TEST_F(GlyphAtlasTest, EdgesLieWhereTheGlyphAndItsOutlineEnd) {
   GlyphAtlas atlas;
-  Uploaded uploaded(atlas.Side());
+  Uploaded uploaded(atlas);
   for (const float size : {16.0f, 200.0f}) {
     const TextLayout layout = LayOut("L", {.size = size});
     const PlacedGlyph& glyph = layout.glyphs.at(0);
@@ -72,9 +74,11 @@ TEST_F(GlyphAtlasTest, StoresAGlyphOnceAndHandsItOverOnceWhereItsQuadsLook) {
     const std::vector<GlyphQuad> quads = atlas.Quads(LayOut(text));
     const std::vector<GlyphAtlas::Patch> patches = atlas.TakePatches();
     ASSERT_EQ(patches.size(), quads.size()) << text;
+    const Vec2 texels(256, atlas.Height());
     for (std::size_t i = 0; i < patches.size(); ++i) {
-      const Rect patch{Vec2(patches[i].corner) / 256.0f, Vec2(patches[i].corner + patches[i].size) / 256.0f};
-      EXPECT_TRUE(patch.Contains(quads[i].uv.min) && patch.Contains(quads[i].uv.max)) << text << " " << i;
+      const Rect patch{Vec2(patches[i].corner), Vec2(patches[i].corner + patches[i].size)};
+      EXPECT_TRUE(patch.Contains(quads[i].uv.min * texels) && patch.Contains(quads[i].uv.max * texels))
+          << text << " " << i;
       for (const Rect& other : placed) EXPECT_TRUE(patch.Intersection(other).IsEmpty()) << text << " " << i;
       placed.push_back(patch);
     }
@@ -83,15 +87,22 @@ TEST_F(GlyphAtlasTest, StoresAGlyphOnceAndHandsItOverOnceWhereItsQuadsLook) {
   EXPECT_TRUE(atlas.TakePatches().empty());
 }
 
-TEST_F(GlyphAtlasTest, AFullAtlasKeepsThisFramesGlyphsAndStartsAfreshInTheNext) {
+TEST_F(GlyphAtlasTest, AGrowingAndThenFullAtlasKeepsThisFramesGlyphsAndStartsAfreshInTheNext) {
   GlyphAtlas atlas(256);
+  EXPECT_EQ(atlas.Height(), 64);
   const Rect first = atlas.Quads(LayOut("A")).at(0).uv;
+  atlas.TakeGrowth();
+  const int heightBefore = atlas.Height();
   atlas.StartFrame();
   EXPECT_EQ(atlas.Generation(), 0);
 
   const std::vector<GlyphQuad> quads = atlas.Quads(LayOut("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 99);
   EXPECT_LT(quads.size(), 26u);
-  EXPECT_EQ(atlas.Quads(LayOut("A")).at(0).uv, first);
+  EXPECT_EQ(atlas.Height(), 256);
+  const Vec2 growth = atlas.TakeGrowth();
+  EXPECT_EQ(growth, Vec2(1, heightBefore / 256.0f));
+  EXPECT_EQ(atlas.Quads(LayOut("A")).at(0).uv, (Rect{first.min * growth, first.max * growth}))
+      << "the glyph placed before stays where it was";
   for (size_t i = 0; i < quads.size(); ++i) {
     EXPECT_TRUE((Rect{{0, 0}, {1, 1}}).Contains(quads[i].uv.max));
     for (size_t j = 0; j < i; ++j) EXPECT_TRUE(quads[i].uv.Intersection(quads[j].uv).IsEmpty());
