@@ -19,8 +19,9 @@ constexpr float kKeptTolerance = 2e-4f;
 constexpr float kStillTolerance = 2e-5f;
 /// Redrawing costs several frames' time, so a pause in a motion must not set it off.
 constexpr int kFramesToSettle = 10;
-/// The room is redrawn in as many pieces across and down.
-constexpr int kPiecesAcross = 3;
+/// The room is redrawn in as many pieces across and down. Each piece is a pass over the scenery, which counts against
+/// a frame's draw calls: at three a side a redraw went over 120 of them in half the scenes.
+constexpr int kPiecesAcross = 2;
 
 void Attach(gl::Handle& texture, GLenum attachment, GLenum format, glm::ivec2 size) {
   glBindTexture(GL_TEXTURE_2D, texture.Name());
