@@ -66,6 +66,15 @@ TEST_F(AudioTest, ASoundLastsItsLengthInRealTimeWithOrWithoutAnOutput) {
   }
 }
 
+TEST_F(AudioTest, WhatPlaysBeforeTheDeviceOpensIsHeardOnceItDoes) {
+  // The game opens the device after its first picture, and the start screen's sounds begin in that first frame.
+  AddSource({.clip = Level(0.1f, 1), .loop = true, .playWhenEnabled = true});
+  AddSource({.clip = Level(0.2f, 0.5f), .playWhenEnabled = true});
+  RunFrames();
+  Audio::OpenMemory();
+  EXPECT_NEAR(SettledLevel(), 0.3f, 0.005f);
+}
+
 TEST_F(AudioTest, OneShotsAddUpAndEndWithTheirSource) {
   Audio::OpenMemory();
   int started = 0;
