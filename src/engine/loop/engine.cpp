@@ -2,6 +2,9 @@
 
 #include <utility>
 #include <variant>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/clock.h"
 #include "platform/http.h"
@@ -30,6 +33,15 @@ namespace {
 
 constexpr double kSecondsForLastPosts = 2;
 
+/// The old scene is gone: what only it used is freed, and goes back to the system rather than wait in the heap.
+void LetGoOfOldScene() {
+  Rendering::ForgetScenery();
+  Resources::ReleaseUnused();
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 template <class... Cases>
 struct Overloaded : Cases... {
   using Cases::operator()...;
@@ -44,7 +56,7 @@ Engine::Engine(const platform::Services& services, std::uint64_t seed) : _lastFr
   ResetRunLocals();
   Application::Begin(services);
   Random::Shared() = Random(seed);
-  Scenes::Loaded().Subscribe(_lifetime, [](const std::string&) { Resources::ReleaseUnused(); });
+  Scenes::Loaded().Subscribe(_lifetime, [](const std::string&) { LetGoOfOldScene(); });
   Rendering::DrawOverlays().Subscribe(_lifetime, Painter::DrawOverlays);
 }
 

@@ -4,9 +4,6 @@
 #include <deque>
 #include <map>
 #include <optional>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "platform/log.h"
 #include "engine/base/missing.h"
@@ -73,10 +70,6 @@ void Advance() {
     const SceneDefinition& scene = state->definitions[request.name];
     if (MakeNextPreload(request, scene)) return;
     World::Current().ReplaceScene(scene.name, scene.build);
-#if defined(__GLIBC__)
-    // The old scene is gone: what it freed goes back to the system rather than wait in the heap.
-    malloc_trim(0);
-#endif
     // The wall clock's time, not the game's: how long the player looks at a covered screen on this device.
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - *request.started;
     Log::Info("Scene {} loaded in {:.0f} ms over {} frames", scene.name, took.count(), request.frames);
