@@ -58,6 +58,7 @@ void Play(const Options& options) {
       platform::ClaimOrHandOver(platform::PrepareDataFolder(options.dataFolder), options.launchLink);
   if (!claim) return;
   platform::QuietenSoundLibraries();
+  platform::PassOverJackServer();
   platform::DesktopPlatform desktop({.dataFolder = options.dataFolder,
                                      .size = options.size,
                                      .language = options.language,

@@ -8,7 +8,7 @@ from scipy.ndimage import distance_transform_edt
 from kit.maths import ease, mix, unit
 from models.pet.patch import triangles
 
-SIZE = 1536
+SIZE = 1024
 CELLS = 128  # Patches are placed on a grid this fine, at least a cell apart.
 
 # Balls that hide the sky from what is near them: (centre, radius, strength).

@@ -31,7 +31,7 @@ def build(out):
     room.daylight(ambient=(0.66, 0.68, 0.76), sun=1.3, towards_sun=(-0.9, -3.2, 2.8))
     for at, watts in (((0, 2.0, 2.7), 10), ((-3.6, -0.3, 2.4), 36), ((3.6, -0.3, 2.4), 20)):
         room.lamp(at, watts, "#F4F8FF", 0.6)
-    room.finish(out, grade=dim_the_edges, lightmap_size=1280)
+    room.finish(out, grade=dim_the_edges, lightmap_size=1024)
 
 
 def build_shell(room):

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/links.h"
+#include "platform/memory.h"
 #include "platform/window.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -30,6 +31,13 @@ namespace {
 
 constexpr double kSecondsForLastPosts = 2;
 
+/// The old scene is gone: what only it used is freed, and goes back to the system rather than wait in the heap.
+void LetGoOfOldScene() {
+  Rendering::ForgetScenery();
+  Resources::ReleaseUnused();
+  platform::ReturnFreedMemory();
+}
+
 template <class... Cases>
 struct Overloaded : Cases... {
   using Cases::operator()...;
@@ -44,7 +52,7 @@ Engine::Engine(const platform::Services& services, std::uint64_t seed) : _lastFr
   ResetRunLocals();
   Application::Begin(services);
   Random::Shared() = Random(seed);
-  Scenes::Loaded().Subscribe(_lifetime, [](const std::string&) { Resources::ReleaseUnused(); });
+  Scenes::Loaded().Subscribe(_lifetime, [](const std::string&) { LetGoOfOldScene(); });
   Rendering::DrawOverlays().Subscribe(_lifetime, Painter::DrawOverlays);
 }
 

@@ -59,6 +59,12 @@ bool Backdrop::Paint(DrawQueue& queue, Color background) {
   return true;
 }
 
+void Backdrop::Forget() {
+  // An empty view is no one's, so the next paint redraws.
+  _kept = {};
+  _lastFrame = {};
+}
+
 void Backdrop::Redraw() {
   // The room is drawn at twice the size a piece at a time, into a sheet of twice a piece's size, and each piece is
   // halved into its place: the same picture as from one sheet of four times the screen, for a small part of the

@@ -22,6 +22,9 @@ class Backdrop {
   /// Covers the screen and its depth with the queue's still scenery, and takes that out of the queue.
   /// False, and nothing is done, when there is none or the view is moving. Once a frame.
   bool Paint(DrawQueue& queue, Color background);
+  /// Lets go of the scenery's meshes and materials, so that a scene that has gone can be freed. The sheet stays, for
+  /// the next redraw.
+  void Forget();
 
  private:
   struct Piece {

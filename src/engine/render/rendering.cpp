@@ -151,6 +151,8 @@ void HurryNextFrame() { *isHurried = true; }
 
 Event<>& DrawOverlays() { return *drawOverlays; }
 
+void ForgetScenery() { backdrop->Forget(); }
+
 void SetWorldCover(WorldCover cover) { *worldCover = cover; }
 
 Bitmap ReadFrame() {

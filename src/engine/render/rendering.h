@@ -30,6 +30,9 @@ void HurryNextFrame();
 /// Said by the overlays as they are drawn, for the frames that follow.
 void SetWorldCover(WorldCover cover);
 
+/// For a scene that has gone: lets go of what the kept pictures of the world hold of it.
+void ForgetScenery();
+
 /// The picture that was drawn last, until it is presented.
 Bitmap ReadFrame();
 

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "platform/log.h"
-#include "platform/memory.h"
 #include "engine/base/missing.h"
 #include "engine/base/run_local.h"
 #include "engine/scene/world.h"
@@ -71,8 +70,6 @@ void Advance() {
     const SceneDefinition& scene = state->definitions[request.name];
     if (MakeNextPreload(request, scene)) return;
     World::Current().ReplaceScene(scene.name, scene.build);
-    // The old scene is gone: what it freed goes back to the system rather than wait in the heap.
-    platform::ReturnFreedMemory();
     // The wall clock's time, not the game's: how long the player looks at a covered screen on this device.
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - *request.started;
     Log::Info("Scene {} loaded in {:.0f} ms over {} frames", scene.name, took.count(), request.frames);

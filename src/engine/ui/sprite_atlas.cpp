@@ -10,6 +10,10 @@ namespace plumopal {
 namespace {
 
 constexpr int kSide = 2048;
+/// The atlas starts this high, which holds the start screen, and grows by as many rows at a time, keeping what it
+/// holds: a room's interface takes a little more than half of the whole.
+constexpr int kRowsAtATime = kSide / 16;
+constexpr int kFirstRows = 4 * kRowsAtATime;
 constexpr int kLargestSprite = 520;
 constexpr int kMostHalvings = 3;
 /// A halved sprite may be stretched this much before the larger one is used.
@@ -43,7 +47,7 @@ Bitmap ShrunkWithRim(const Bitmap& source, int factor, glm::ivec2 size) {
 }  // namespace
 
 SpriteAtlas::SpriteAtlas()
-    : _texture({.width = kSide, .height = kSide / 2}, {.hasMipmaps = false}), _height(kSide / 2) {}
+    : _texture({.width = kSide, .height = kFirstRows}, {.hasMipmaps = false}), _height(kFirstRows) {}
 
 void SpriteAtlas::StartFrame() {
   if (!_isFull || Time::Frame() < _nextEmptying) return;
@@ -83,8 +87,9 @@ Rect SpriteAtlas::Uv(const Rect& texels) const {
 std::optional<glm::ivec2> SpriteAtlas::Allocate(glm::ivec2 size) {
   if (_cursor.x + size.x > kSide) _cursor = {0, _cursor.y + std::exchange(_shelfHeight, 0)};
   if (_cursor.y + size.y > _height && _height < kSide) {
-    _growth.y *= 0.5f;
-    _height *= 2;
+    const int rows = std::min(kSide, (_cursor.y + size.y + kRowsAtATime - 1) / kRowsAtATime * kRowsAtATime);
+    _growth.y *= static_cast<float>(_height) / static_cast<float>(rows);
+    _height = rows;
     _texture.GrowTo(_height);
   }
   _isFull |= _cursor.y + size.y > _height;

@@ -4,12 +4,14 @@
 #include <chrono>
 #include <csignal>
 #include <limits>
+#include <stdexcept>
 
 #include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include "platform/desktop/curl_job.h"
+#include "platform/desktop/curl_library.h"
 
 namespace plumopal::platform {
 namespace {
@@ -25,7 +27,7 @@ class CurlTransfer final : public HttpTransfer {
   ~CurlTransfer() override {
     if (_detached) return;
     _job->Cancel();
-    curl_multi_wakeup(_multi.get());
+    Curl().curl_multi_wakeup(_multi.get());
   }
 
   bool IsDone() const override { return !_job->IsUnderWay(); }
@@ -59,7 +61,7 @@ CurlHttp::CurlHttp() = default;
 CurlHttp::~CurlHttp() {
   if (!_worker.joinable()) return;
   _worker.request_stop();
-  curl_multi_wakeup(_multi.get());
+  Curl().curl_multi_wakeup(_multi.get());
   _worker.join();
   for (const auto& job : _jobs) job->Finish(CURLE_ABORTED_BY_CALLBACK);
 }
@@ -81,12 +83,17 @@ std::unique_ptr<HttpTransfer> CurlHttp::Start(HttpRequest request) {
 
   const std::scoped_lock lock(_mutex);
   if (!_multi) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi.reset(curl_multi_init(), curl_multi_cleanup);
+    try {
+      Curl();
+    } catch (const std::runtime_error& missing) {
+      return FailedTransfer(HttpError::Network, missing.what());
+    }
+    Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi.reset(Curl().curl_multi_init(), Curl().curl_multi_cleanup);
     _worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
   }
   _jobs.push_back(std::make_shared<CurlJob>(std::move(request)));
-  curl_multi_wakeup(_multi.get());
+  Curl().curl_multi_wakeup(_multi.get());
   return std::make_unique<CurlTransfer>(_jobs.back(), _multi);
 }
 
@@ -115,15 +122,15 @@ void CurlHttp::Work(const std::stop_token& stop) {
     if (std::erase_if(_jobs, [](const auto& job) { return job->IsFinished(); }) > 0) _jobEnded.notify_all();
     const int timeout = _jobs.empty() ? kUntilWoken : kStallCheckMilliseconds;
     lock.unlock();
-    curl_multi_poll(_multi.get(), nullptr, 0, timeout, nullptr);
+    Curl().curl_multi_poll(_multi.get(), nullptr, 0, timeout, nullptr);
   }
 }
 
 void CurlHttp::Advance(const Jobs& jobs) {
   for (const auto& job : jobs) job->Tend(_multi.get());
   int count = 0;
-  curl_multi_perform(_multi.get(), &count);
-  while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
+  Curl().curl_multi_perform(_multi.get(), &count);
+  while (const CURLMsg* message = Curl().curl_multi_info_read(_multi.get(), &count)) {
     CurlJob::Of(message->easy_handle).Finish(message->data.result);
   }
 }

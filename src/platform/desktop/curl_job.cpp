@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/desktop/curl_library.h"
 #include "platform/folder.h"
 
 namespace plumopal::platform {
@@ -33,7 +34,7 @@ void CurlJob::DropSink() {
 
 CurlJob& CurlJob::Of(CURL* easy) {
   void* job = nullptr;
-  curl_easy_getinfo(easy, CURLINFO_PRIVATE, &job);
+  Curl().curl_easy_getinfo(easy, CURLINFO_PRIVATE, &job);
   return *static_cast<CurlJob*>(job);
 }
 
@@ -50,35 +51,35 @@ void CurlJob::Tend(CURLM* multi) {
 void CurlJob::Begin(CURLM* multi) {
   _multi = multi;
   _lastMoved = Time::now();
-  _easy = curl_easy_init();
-  curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
-  curl_easy_setopt(_easy, CURLOPT_URL, _request.url.c_str());
-  curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+  _easy = Curl().curl_easy_init();
+  Curl().curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
+  Curl().curl_easy_setopt(_easy, CURLOPT_URL, _request.url.c_str());
+  Curl().curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+  Curl().curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  Curl().curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  Curl().curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
   // Otherwise giving up on a request waits for its name look-up, holding up all the others and quitting.
-  curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &OnBody);
-  curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(_easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-  curl_easy_setopt(_easy, CURLOPT_XFERINFODATA, this);
-  curl_easy_setopt(_easy, CURLOPT_NOPROGRESS, 0L);
+  Curl().curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
+  Curl().curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &OnBody);
+  Curl().curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+  Curl().curl_easy_setopt(_easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+  Curl().curl_easy_setopt(_easy, CURLOPT_XFERINFODATA, this);
+  Curl().curl_easy_setopt(_easy, CURLOPT_NOPROGRESS, 0L);
   SetContent();
-  if (curl_multi_add_handle(multi, _easy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+  if (Curl().curl_multi_add_handle(multi, _easy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
 }
 
 void CurlJob::SetContent() {
   for (const auto& [name, value] : _request.headers) {
-    _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
+    _headers = Curl().curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
   }
-  curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+  Curl().curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
   if (_request.method != HttpMethod::Post) return;
-  curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
-  curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _request.body.data());
+  Curl().curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
+  Curl().curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _request.body.data());
   // A redirected post would otherwise become a get, and succeed without having delivered anything.
-  curl_easy_setopt(_easy, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
+  Curl().curl_easy_setopt(_easy, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
 }
 
 std::size_t CurlJob::OnBody(char* bytes, std::size_t /*one*/, std::size_t count, void* job) {
@@ -106,7 +107,7 @@ bool CurlJob::Store(std::string_view bytes) {
 
 int CurlJob::Status() const {
   long status = 0;
-  curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+  Curl().curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
   return static_cast<int>(status);
 }
 
@@ -114,12 +115,13 @@ void CurlJob::Finish(CURLcode result) {
   if (_easy) {
     _response.status = Status();
     constexpr int kLastRequest = -1;
-    for (curl_header* header = nullptr; (header = curl_easy_nextheader(_easy, CURLH_HEADER, kLastRequest, header));) {
+    for (curl_header* header = nullptr;
+         (header = Curl().curl_easy_nextheader(_easy, CURLH_HEADER, kLastRequest, header));) {
       _response.headers.push_back({header->name, header->value});
     }
-    curl_multi_remove_handle(_multi, _easy);
-    curl_easy_cleanup(_easy);
-    curl_slist_free_all(_headers);
+    Curl().curl_multi_remove_handle(_multi, _easy);
+    Curl().curl_easy_cleanup(_easy);
+    Curl().curl_slist_free_all(_headers);
   }
   ReadOutcome(result);
   DropSink();
@@ -129,7 +131,7 @@ void CurlJob::Finish(CURLcode result) {
 void CurlJob::ReadOutcome(CURLcode result) {
   if (result != CURLE_OK) {
     _response.error = KindOf(result);
-    _response.errorText = curl_easy_strerror(result);
+    _response.errorText = Curl().curl_easy_strerror(result);
     _response.body.clear();
   } else if (_response.status >= kFirstErrorStatus) {
     _response.error = HttpError::Status;

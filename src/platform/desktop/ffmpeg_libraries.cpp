@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include <dlfcn.h>
+#include "platform/desktop/shared_library.h"
 
 namespace plumopal::platform {
 namespace {
@@ -16,29 +16,9 @@ constexpr const char* kFormat = "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSI
 constexpr const char* kScale = "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR);
 constexpr const char* kResample = "libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR);
 
-class Library {
- public:
-  explicit Library(const char* file) : _file(file), _handle(dlopen(file, RTLD_NOW | RTLD_LOCAL)) {
-    // NOLINTNEXTLINE(concurrency-mt-unsafe): only ever called under the guard of the static that holds the result.
-    if (!_handle) throw std::runtime_error(std::string("cannot load ") + file + ": " + dlerror());
-  }
-
-  template <class Function>
-  void Bind(Function& function, const char* name) const {
-    void* found = dlsym(_handle, name);
-    if (!found) throw std::runtime_error(std::string(_file) + " has no " + name);
-    function = reinterpret_cast<Function>(found);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
-  }
-
- private:
-  const char* _file;
-  // Never closed: the videos' threads and the game's last frames may still be in them.
-  void* _handle;
-};
-
 FfmpegLibraries Load() {
   FfmpegLibraries f{};
-  const Library util(kUtil);
+  const SharedLibrary util(kUtil);
   util.Bind(f.av_dict_free, "av_dict_free");
   util.Bind(f.av_dict_set, "av_dict_set");
   util.Bind(f.av_dict_set_int, "av_dict_set_int");
@@ -50,7 +30,7 @@ FfmpegLibraries Load() {
   util.Bind(f.av_strdup, "av_strdup");
   util.Bind(f.av_strerror, "av_strerror");
 
-  const Library codec(kCodec);
+  const SharedLibrary codec(kCodec);
   codec.Bind(f.av_packet_alloc, "av_packet_alloc");
   codec.Bind(f.av_packet_free, "av_packet_free");
   codec.Bind(f.av_packet_unref, "av_packet_unref");
@@ -63,7 +43,7 @@ FfmpegLibraries Load() {
   codec.Bind(f.avcodec_receive_frame, "avcodec_receive_frame");
   codec.Bind(f.avcodec_send_packet, "avcodec_send_packet");
 
-  const Library format(kFormat);
+  const SharedLibrary format(kFormat);
   format.Bind(f.av_find_best_stream, "av_find_best_stream");
   format.Bind(f.av_read_frame, "av_read_frame");
   format.Bind(f.av_seek_frame, "av_seek_frame");
@@ -72,13 +52,13 @@ FfmpegLibraries Load() {
   format.Bind(f.avformat_find_stream_info, "avformat_find_stream_info");
   format.Bind(f.avformat_open_input, "avformat_open_input");
 
-  const Library scale(kScale);
+  const SharedLibrary scale(kScale);
   scale.Bind(f.sws_freeContext, "sws_freeContext");
   scale.Bind(f.sws_getCachedContext, "sws_getCachedContext");
   scale.Bind(f.sws_isSupportedInput, "sws_isSupportedInput");
   scale.Bind(f.sws_scale, "sws_scale");
 
-  const Library resample(kResample);
+  const SharedLibrary resample(kResample);
   resample.Bind(f.swr_alloc_set_opts2, "swr_alloc_set_opts2");
   resample.Bind(f.swr_convert, "swr_convert");
   resample.Bind(f.swr_free, "swr_free");

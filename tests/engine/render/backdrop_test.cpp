@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 
 #include "engine/render/lighting.h"
 #include "engine/render/render_texture.h"
@@ -124,6 +125,25 @@ TEST_F(BackdropTest, ARoomIsKeptAgainOnceItHasComeToRest) {
 
   room.SetPosition({0, 1, 0});
   EXPECT_EQ(DrawFrames(20), atRest);
+}
+
+TEST_F(BackdropTest, LetsGoOfARoomThatHasGone) {
+  BuildRoom();
+  DrawFrames(3);
+  const std::weak_ptr<const Mesh> mesh = wall->GetMesh();
+  const std::weak_ptr<const Material> material = poster->SharedMaterial();
+  wall->Owner().Destroy();
+  poster->Owner().Destroy();
+  RunFrames();
+  Rendering::ForgetScenery();
+  EXPECT_TRUE(mesh.expired());
+  EXPECT_TRUE(material.expired());
+
+  // Kept anew, in the same view.
+  AddScenery({2, 2, 4}, 2, kGreen);
+  DrawFrames(3);
+  EXPECT_THAT(ColorAt(2, 2), Shows(kGreen));
+  EXPECT_THAT(ColorAt(-2, -2), Shows(kBlack));
 }
 
 }  // namespace

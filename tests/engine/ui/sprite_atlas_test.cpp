@@ -1,8 +1,12 @@
 #include "engine/ui/sprite_atlas.h"
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/sprite.h"
+#include "support/picture_test.h"
 
 namespace plumopal::test {
 namespace {
@@ -27,6 +31,31 @@ TEST(SpriteAtlasTest, ASpriteTooLargeForTheAtlasKeepsNoLargerTextureThanItIsDraw
     EXPECT_EQ(region.texture->Size(), step.size);
     EXPECT_EQ(region.uv, (Rect{{0, 0}, {1, 1}}));
   }
+}
+
+using SpriteAtlasGrowthTest = PictureTest;
+
+TEST_F(SpriteAtlasGrowthTest, GrowsByWhatItNeedsAndWhatItHoldsStaysWhereItsCoordinatesPoint) {
+  SpriteAtlas atlas;
+  // Four to a shelf, each 102 rows high with its rim: the seventh shelf ends at row 714.
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  for (int index = 0; index < 4 * 7; ++index) {
+    sprites.push_back(std::make_shared<Sprite>(Bitmap::Filled(500, 100, Color::Hex(0x3366CC))));
+  }
+  const SpriteAtlas::Region first = atlas.Find(sprites.front(), 1);
+  const Vec2 firstSize = first.texture->Size();
+  Vec2 growth(1);
+  for (const auto& sprite : sprites) {
+    atlas.Find(sprite, 1);
+    growth *= atlas.TakeGrowth();
+  }
+  const SpriteAtlas::Region again = atlas.Find(sprites.front(), 1);
+  EXPECT_EQ(again.texture, first.texture);
+  EXPECT_EQ(firstSize, Vec2(2048, 512));
+  EXPECT_EQ(again.texture->Size(), Vec2(2048, 768));
+  EXPECT_NEAR(again.uv.min.y, first.uv.min.y * growth.y, 1e-6f);
+  EXPECT_NEAR(again.uv.max.y, first.uv.max.y * growth.y, 1e-6f);
+  EXPECT_EQ(again.uv.max.x, first.uv.max.x);
 }
 
 TEST(BitmapTest, HalvingAveragesEachTwoByTwoAndRepeatsTheLastColumnAndRow) {
