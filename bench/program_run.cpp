@@ -13,15 +13,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "process/child_program.h"
+
 namespace plumopal::bench {
 
 ProgramRun::ProgramRun(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment) {
   int errors[2];
   if (pipe2(errors, O_CLOEXEC) != 0) throw std::runtime_error("no pipe: " + std::string(std::strerror(errno)));
-  std::vector<char*> arguments;
-  arguments.reserve(command.size() + 1);
-  for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
-  arguments.push_back(nullptr);
+  const std::vector<char*> arguments = process::ArgumentVector(command);
 
   _started = Clock::now();
   _id = fork();
@@ -40,15 +39,7 @@ ProgramRun::ProgramRun(const std::vector<std::string>& command, const std::map<s
 }
 
 ProgramRun::~ProgramRun() {
-  if (IsRunning()) {
-    kill(-_id, SIGTERM);
-    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(5);
-    while (IsRunning() && Clock::now() < giveUp) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (IsRunning()) {
-      kill(-_id, SIGKILL);
-      waitpid(_id, nullptr, 0);
-    }
-  }
+  if (IsRunning()) process::StopChild(_id, process::Reach::Group, std::chrono::seconds(5));
   // A grandchild may still hold the pipe open.
   kill(-_id, SIGKILL);
   _reader.join();

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "process/child_program.h"
+
 namespace plumopal::test {
 
 std::string BuiltProgram(const std::string& name) {
@@ -39,10 +41,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& 
   redirect(STDOUT_FILENO, "output");
   redirect(STDERR_FILENO, "errors");
 
-  std::vector<char*> words;
-  words.reserve(command.size() + 1);
-  for (std::string& word : command) words.push_back(word.data());
-  words.push_back(nullptr);
+  const std::vector<char*> words = process::ArgumentVector(command);
   const int error = posix_spawnp(&_id, words[0], &actions, nullptr, words.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) throw std::system_error(error, std::generic_category(), command[0]);
@@ -50,14 +49,9 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& 
 
 ChildProcess::~ChildProcess() {
   if (_id == 0) return;
-  kill(_id, SIGTERM);
-  Wait();
+  process::StopChild(std::exchange(_id, 0), process::Reach::Child, std::chrono::seconds(5));
 }
 
-int ChildProcess::Wait() {
-  int status = 0;
-  waitpid(std::exchange(_id, 0), &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
+int ChildProcess::Wait() { return process::WaitForChild(std::exchange(_id, 0)); }
 
 }  // namespace plumopal::test

@@ -17,7 +17,8 @@ std::string BuiltProgram(const std::string& name);
 /// False when the child got to its end first.
 bool KillAtSystemCall(int stop, const std::function<void()>& work);
 
-/// A running program with its output collected. Destroying it ends the program.
+/// A running program with its output collected. Destroying it ends the program: SIGTERM, and SIGKILL when it has
+/// not ended 5 s later.
 class ChildProcess {
  public:
   /// The first word is looked up in PATH. To change the environment, begin with "env".

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "process/child_program.h"
+
 namespace plumopal::kills {
 namespace {
 
@@ -26,14 +28,6 @@ bool Drain(int pipe, std::string& into) {
   const ssize_t got = read(pipe, buffer, sizeof buffer);
   if (got > 0) into.append(buffer, got);
   return got > 0 || (got < 0 && errno == EINTR);
-}
-
-std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  argv.reserve(arguments.size() + 1);
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  return argv;
 }
 
 /// In the forked child: reads `commands`, answers into `replies`, logs into `log`, and becomes the program.
@@ -82,7 +76,7 @@ int KillIfRunning(pid_t child, bool isOpen, Ending& ending) {
 
 Ending RunChild(const std::vector<std::string>& arguments, const std::filesystem::path& input,
                 const ChildLimits& limits) {
-  const std::vector<char*> argv = ArgumentVector(arguments);
+  const std::vector<char*> argv = process::ArgumentVector(arguments);
   const int commands = open(input.c_str(), O_RDONLY | O_CLOEXEC);
   int replies[2];
   int log[2];
@@ -136,7 +130,7 @@ Ending RunChild(const std::vector<std::string>& arguments, const std::filesystem
   close(log[0]);
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!ending.killed) ending.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  if (!ending.killed) ending.status = process::ExitStatus(status);
   return ending;
 }
 
