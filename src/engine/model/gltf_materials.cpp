@@ -10,8 +10,8 @@ class Textures {
  public:
   explicit Textures(const File& file) : _file(file) {}
 
-  /// Null for -1.
-  std::shared_ptr<const Texture> Get(int index, bool hasMipmaps) {
+  /// Null for -1. `name` tells which picture it is if it turns out damaged.
+  std::shared_ptr<const Texture> Get(int index, bool hasMipmaps, std::string name) {
     if (index < 0) return nullptr;
     const tinygltf::Model& document = _file.Document();
     const tinygltf::Texture& source = At(document.textures, index);
@@ -20,7 +20,7 @@ class Textures {
     auto& texture = _byImage[source.source];
     if (!texture) {
       texture = Texture::FromFile(_file.ViewBytes(At(document.images, source.source).bufferView),
-                                  Texture::Sampling{repeats, hasMipmaps});
+                                  Texture::Sampling{repeats, hasMipmaps}, std::move(name));
     }
     return texture;
   }
@@ -40,10 +40,12 @@ Material ReadMaterial(const tinygltf::Material& source, Textures& textures) {
   if (const std::string shader = TextProperty(source.extras, "shader"); !shader.empty()) setup.shader = shader;
   const bool isScenery = setup.shader == "baked" || setup.shader == "unlit";
 
+  const std::string materialName = setup.name;
   Material material(std::move(setup));
-  material.SetTexture(Material::kBaseMap, textures.Get(source.pbrMetallicRoughness.baseColorTexture.index, true));
+  material.SetTexture(Material::kBaseMap, textures.Get(source.pbrMetallicRoughness.baseColorTexture.index, true,
+                                                       materialName + " picture"));
   // Mipmaps would bleed the islands of a lightmap into each other.
-  material.SetTexture("lightmap", textures.Get(source.emissiveTexture.index, false));
+  material.SetTexture("lightmap", textures.Get(source.emissiveTexture.index, false, materialName + " lightmap"));
   for (const auto& [name, value] : NumberProperties(source.extras)) material.SetFloat(name, value);
   material.Settings().isScenery = isScenery;
   return material;

@@ -6,7 +6,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "platform/log.h"
+#include "engine/base/missing.h"
 #include "engine/resources/resources.h"
 
 namespace plumopal {
@@ -58,11 +58,12 @@ std::shared_ptr<Texture> Texture::Import(const std::string& path) {
   return bytes ? std::make_shared<Texture>(Bitmap::Decode(*bytes)) : nullptr;
 }
 
-std::shared_ptr<Texture> Texture::FromFile(std::string_view file, Sampling sampling) {
+std::shared_ptr<Texture> Texture::FromFile(std::string_view file, Sampling sampling, std::string name) {
   std::optional<Bitmap> header = Bitmap::Header(file);
   if (!header) return std::make_shared<Texture>(Bitmap::Decode(file), sampling);
   auto texture = std::make_shared<Texture>(std::move(*header), sampling);
   texture->_file = file;
+  texture->_name = std::move(name);
   return texture;
 }
 
@@ -110,7 +111,7 @@ void Texture::Upload() const {
     try {
       _bitmap = Bitmap::Decode(std::exchange(_file, {}));
     } catch (const std::runtime_error& damage) {
-      Log::Warning("A texture's picture is damaged: {}", damage.what());
+      Missing::Report("texture", _name, damage.what());
       _bitmap = Bitmap::Filled(_bitmap.width, _bitmap.height, Color{});
     }
   }

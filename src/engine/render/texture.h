@@ -31,7 +31,8 @@ class Texture {
   static std::shared_ptr<Texture> Import(const std::string& path);
   /// Keeps a PNG or a JPEG file as it is and decodes it when the texture is first drawn, so that a picture that is
   /// never drawn costs no more than its file. Other files are decoded at once. Throws as `Bitmap::Header` does.
-  static std::shared_ptr<Texture> FromFile(std::string_view file, Sampling sampling);
+  /// `name` tells which picture it is when its pixels turn out damaged.
+  static std::shared_ptr<Texture> FromFile(std::string_view file, Sampling sampling, std::string name);
 
   /// In pixels.
   Vec2 Size() const { return {_bitmap.width, _bitmap.height}; }
@@ -56,6 +57,7 @@ class Texture {
   mutable Bitmap _bitmap;
   /// Until the first upload, for a texture made `FromFile`: the file that its pixels come from.
   mutable std::string _file;
+  std::string _name;
   Sampling _sampling;
   mutable gl::Handle _handle{gl::Handle::Kind::Texture};
   mutable bool _isUploaded = false;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/log.h"
+#include "engine/base/missing.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 
@@ -31,7 +32,7 @@ const Bitmap& Sprite::Pixels() const {
   try {
     _bitmap = Bitmap::Decode(_undecoded->file);
   } catch (const std::runtime_error& damage) {
-    Log::Warning("The picture {} is damaged: {}", _undecoded->path, damage.what());
+    Missing::Report(kKind, _undecoded->path, damage.what());
     _bitmap = Bitmap::Filled(_width, _height, kTransparent);
     _undecoded.reset();
   }

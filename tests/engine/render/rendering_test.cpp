@@ -217,8 +217,8 @@ TEST_F(RenderingTest, AJpegComesBottomRowFirstAndOpaque) {
 
 TEST_F(RenderingTest, ATextureKeptAsItsFileShowsItsPictureAndADamagedOneItsMaterial) {
   const std::string png = Bitmap::Filled(8, 4, kGreen).EncodePng();
-  const auto whole = Texture::FromFile(png, {});
-  const auto damaged = Texture::FromFile(png.substr(0, png.size() - 20), {});
+  const auto whole = Texture::FromFile(png, {}, "whole");
+  const auto damaged = Texture::FromFile(png.substr(0, png.size() - 20), {}, "cut");
   EXPECT_EQ(damaged->Size(), Vec2(8, 4)) << "its size is known before it is decoded";
 
   AddSquare({-2, 0, 0}, 2, kWhite).OwnMaterial().SetTexture(Material::kBaseMap, whole);
@@ -228,6 +228,7 @@ TEST_F(RenderingTest, ATextureKeptAsItsFileShowsItsPictureAndADamagedOneItsMater
   EXPECT_EQ(log.Problems().size(), 1u);
   EXPECT_THAT(ColorAt(2, 0), Shows(kWhite)) << "and it is not decoded again";
   EXPECT_EQ(log.Problems().size(), 1u);
+  EXPECT_THAT(Missing::All(), ::testing::ElementsAre("texture cut"));
 }
 
 }  // namespace

@@ -292,6 +292,7 @@ TEST_F(UiTest, AnAssetPictureKnowsItsSizeBeforeItIsDecodedAndShowsNothingWhenIts
   }
   ASSERT_EQ(log.Problems().size(), 1u);
   EXPECT_THAT(log.Problems()[0], ::testing::HasSubstr("cut"));
+  EXPECT_THAT(Missing::All(), ::testing::ElementsAre("sprite cut"));
 }
 
 }  // namespace
