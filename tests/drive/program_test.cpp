@@ -63,5 +63,15 @@ TEST(DriverProgram, AReturningPlayerStartsAtTheirLevelPastTheTutorial) {
   EXPECT_EQ(state["missing"], nlohmann::json::array());
 }
 
+TEST(DriverProgram, EachReplyTellsOfTheSoundsThatStartedWhileItRan) {
+  const std::vector<nlohmann::json> replies =
+      Drive("wait 6\ntap profileBtn\nstate\n", "7", {"--returning-player", "20"});
+
+  ASSERT_EQ(replies.size(), 3U);
+  EXPECT_TRUE(replies[0].contains("sounds")) << "the start has its music";
+  EXPECT_EQ(replies[1]["sounds"], nlohmann::json::array({"Sounds/Ui/tap", "Sounds/Ui/window_open"}));
+  EXPECT_FALSE(replies[2].contains("sounds")) << "no frame ran, and the earlier ones were told already";
+}
+
 }  // namespace
 }  // namespace plumopal::test

@@ -55,8 +55,10 @@ TEST_F(CupsJourney, AnnouncesEachCupInTurnWithTheClothesThatItUnlocks) {
   TapAndWait(kAnnouncement);
   EXPECT_THAT(TextsOnScreen(), Contains("You won a cup!")) << "a tap at the very moment of winning is no answer";
 
+  player->TakeSounds();
   TapAndWait(kAnnouncement);
   EXPECT_THAT(TextsOnScreen(), Contains("Straw Hat"));
+  EXPECT_THAT(player->TakeSounds(), Contains("Sounds/Ui/tap")) << "the tap that moves the window on clicks";
   TapAndWait(kAnnouncement);
   EXPECT_THAT(TextsOnScreen(), Contains("Mittens"));
 

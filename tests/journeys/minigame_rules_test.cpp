@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/world.h"
 #include "core/constants/scene_name.h"
 #include "core/game_manager.h"
@@ -52,7 +54,9 @@ class MinigameRules : public MinigameJourney, public ::testing::WithParamInterfa
 
   void CloseLevelUp() {
     while (IsShown("lvlupRoot")) {
+      player->TakeSounds();
       player->Tap("lvlupRoot");
+      EXPECT_THAT(player->TakeSounds(), ::testing::Contains("Sounds/Ui/tap")) << "each tap on the window clicks";
       player->Wait(1);
     }
   }

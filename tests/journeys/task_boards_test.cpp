@@ -70,8 +70,10 @@ class TaskBoardsJourney : public JourneyTest {
   /// Lets the reward show, taps it away and waits for the board to return.
   void DismissPopup() {
     player->Wait(1.2);
+    player->TakeSounds();
     TapAndWait(kPopup);
     EXPECT_FALSE(Shows(kPopup));
+    EXPECT_THAT(player->TakeSounds(), Contains("Sounds/Ui/tap")) << "the tap that dismisses it clicks";
   }
 
   static bool Shows(std::string_view target) { return drive::TryLocate(target).has_value(); }

@@ -126,6 +126,7 @@ std::string RunCommand(Driver& driver, const std::string& line) {
   } catch (const DriverError& error) {
     reply = {{"ok", false}, {"error", error.what()}};
   }
+  if (std::vector<std::string> sounds = driver.TakeSounds(); !sounds.empty()) reply["sounds"] = std::move(sounds);
   return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/audio/audio.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/application.h"
@@ -30,7 +31,10 @@ std::int64_t FramesIn(double seconds) { return std::llround(seconds / Driver::kF
 }  // namespace
 
 Driver::Driver(const platform::HeadlessOptions& options, std::uint64_t seed)
-    : _device(options), _engine(_device.Get(), seed), _chance(~seed) {
+    : _device(options),
+      _engine(_device.Get(), seed),
+      _chance(~seed),
+      _ear(Audio::ClipStarted().Subscribe([this](const AudioClip& clip) { _sounds.push_back(clip.Name()); })) {
   StartGame();
   RunFrame();
 }
@@ -131,6 +135,8 @@ void Driver::Shot(const std::string& file) {
 }
 
 std::set<std::string> Driver::TakeVisitedScenes() { return std::exchange(_visitedScenes, {Scenes::ActiveName()}); }
+
+std::vector<std::string> Driver::TakeSounds() { return std::exchange(_sounds, {}); }
 
 void Driver::SendPointer(PointerPhase phase, Vec2 point) {
   _pointer = point;

@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/headless/headless_platform.h"
 #include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/loop/engine.h"
+#include "engine/reactive/subscription.h"
 
 namespace plumopal::drive {
 
@@ -65,6 +67,8 @@ class Driver {
   Random& Chance() { return _chance; }
   /// The scenes that have been active since this was last called.
   std::set<std::string> TakeVisitedScenes();
+  /// The resource paths of the clips that have started since this was last called, in order, heard or not.
+  std::vector<std::string> TakeSounds();
 
  private:
   void SendPointer(platform::PointerPhase phase, Vec2 point);
@@ -75,6 +79,8 @@ class Driver {
   Random _chance;
   Vec2 _pointer;
   std::set<std::string> _visitedScenes;
+  std::vector<std::string> _sounds;
+  Subscription _ear;
 };
 
 }  // namespace plumopal::drive

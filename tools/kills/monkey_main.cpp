@@ -9,6 +9,7 @@
 
 #include "monkey_runs.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an error that gets this far ends the program with its message.
 int main(int argc, char** argv) {
   plumopal::kills::MonkeyOptions options;
   options.driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("plumopal-drive");

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::time_t kFirstStart = 1'803'859'200;  // 2027-03-01 00:00:00
-constexpr std::time_t kHour = 60 * 60;
+constexpr std::time_t kHour = 3600;
 constexpr int kLevels[] = {2, 5, 10, 20, 30};
 /// Of a failed run's log, enough for the sanitizer's report and what led to it.
 constexpr std::size_t kLogTail = 4 << 20;

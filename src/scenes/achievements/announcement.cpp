@@ -61,7 +61,7 @@ void BuildTakenWindow(Object& window) {
       .achievTypeIcon = picture.metal,
       .wardrobeImage = garment,
       .wardrobeName = name,
-      .fullScreenTopButton = AddButton(canvas, "fullScreenTopButton", Stretch()),
+      .fullScreenTopButton = WithSound(AddButton(canvas, "fullScreenTopButton", Stretch())),
   });
 }
 

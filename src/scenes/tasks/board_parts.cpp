@@ -173,7 +173,7 @@ void BuildRewardPopup(Object& popup) {
   Text& text = AddText(stage, "text", At(Anchor::Bottom, {0, -40}, {400, 110}), amount);
   Element& cannon = AddPanel(canvas, "confetti", At(Anchor::Center, {0, 60}, {10, 10}));
   AddTappingHand(canvas).SetPlacement(At(Anchor::BottomRight, {-150, 170}, {1, 1}));
-  Button& button = AddButton(canvas, "closePopupButton", Stretch());
+  Button& button = WithSound(AddButton(canvas, "closePopupButton", Stretch()));
 
   DailyRewardPopup& view = popup.Add<DailyRewardPopup>({
       .canvas = canvas.Owner(),

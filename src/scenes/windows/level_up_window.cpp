@@ -38,7 +38,7 @@ void BuildLevelUpWindow(Object& window) {
 
   LayoutGroup& row = AddRow(canvas, "bountyRoot", At(Anchor::Center, {0, -205}, {900, 190}), {.spacing = 16});
   AddTappingHand(canvas).SetPlacement(At(Anchor::BottomRight, {-150, 170}, {1, 1}));
-  Button& skip = AddButton(canvas, "skip", Stretch());
+  Button& skip = WithSound(AddButton(canvas, "skip", Stretch()));
 
   Animator& animator = AnimateUi(canvas, "level_up");
   LevelUpHandler& handler = window.Add<LevelUpHandler>({
