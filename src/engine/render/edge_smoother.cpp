@@ -79,7 +79,10 @@ void EdgeSmoother::Filter(const Rect& focus) {
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_ALWAYS, 1, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  // It leaves the colours as they are: it only marks.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   DrawPass("copy_flat");
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glStencilFunc(GL_EQUAL, 0, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   DrawPass("smooth_edges");
