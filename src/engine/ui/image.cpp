@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/object.h"
 #include "engine/ui/painter.h"
 
 namespace plumopal {
@@ -117,6 +118,15 @@ std::optional<Property> Image::FindProperty(std::string_view name) {
   const std::string parameter(name.substr(kPrefix.size()));
   return Property{[material = _material, parameter] { return material->GetFloat(parameter); },
                   [material = _material, parameter](float value) { material->SetFloat(parameter, value); }};
+}
+
+void DecodePicturesAhead(Object& root) {
+  for (const Object* object : root.Subtree()) {
+    for (const auto& component : object->Components()) {
+      const auto* image = dynamic_cast<const Image*>(component.get());
+      if (image && image->CurrentSprite()) image->CurrentSprite()->DecodeAhead();
+    }
+  }
 }
 
 }  // namespace plumopal

@@ -67,4 +67,7 @@ class Image : public Graphic {
   std::shared_ptr<Material> _material;
 };
 
+/// Decodes ahead the pictures of the images on `root` and all below it (`Sprite::DecodeAhead`).
+void DecodePicturesAhead(Object& root);
+
 }  // namespace plumopal

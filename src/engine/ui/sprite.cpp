@@ -40,7 +40,12 @@ const Bitmap& Sprite::Pixels() const {
 }
 
 void Sprite::LetPixelsGo() const {
+  _hasBeenDrawn = true;
   if (_undecoded) _bitmap.reset();
+}
+
+void Sprite::DecodeAhead() const {
+  if (!_hasBeenDrawn) Pixels();
 }
 
 const std::shared_ptr<const Texture>& Sprite::OwnTexture(int halvings) const {

@@ -35,6 +35,9 @@ class Sprite {
   const Bitmap& Pixels() const;
   /// Once the GPU has them: they are decoded again from the file if they are needed again.
   void LetPixelsGo() const;
+  /// Decodes it now, unless it has been drawn already: for a window that opens in the middle of play, whose first
+  /// frame would otherwise decode all its pictures at once. They go, as any, once the GPU has them.
+  void DecodeAhead() const;
   /// A texture that holds nothing else, made when it is first asked for, at the sprite's size halved so many times.
   /// Asked for with fewer halvings than it was made with, it is made anew, larger.
   const std::shared_ptr<const Texture>& OwnTexture(int halvings = 0) const;
@@ -54,6 +57,7 @@ class Sprite {
   mutable std::optional<Bitmap> _bitmap;
   mutable std::shared_ptr<const Texture> _texture;
   mutable int _textureHalvings = 0;
+  mutable bool _hasBeenDrawn = false;
 };
 
 }  // namespace plumopal

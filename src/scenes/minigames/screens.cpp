@@ -1,6 +1,7 @@
 #include "scenes/minigames/screens.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/image.h"
 #include "core/ui/localized_text.h"
 #include "minigames/shared/continue_for_ads_script.h"
 #include "minigames/shared/mini_game_window.h"
@@ -85,7 +86,11 @@ ContinueForAdsScript& AddContinueOffer(Object& scene) {
 }  // namespace
 
 MinigameScreens AddMinigameScreens(Object& scene, const MinigameLook& look) {
-  return {AddDisplay(scene, look), AddWindow(scene), AddContinueOffer(scene)};
+  MinigameScreens screens{AddDisplay(scene, look), AddWindow(scene), AddContinueOffer(scene)};
+  // The round's end opens these in the middle of play: their pictures are decoded with the scene, not in that frame.
+  DecodePicturesAhead(screens.miniGameWindow->Owner());
+  DecodePicturesAhead(screens.gameoverAdsWindow->Owner());
+  return screens;
 }
 
 }  // namespace plumopal
