@@ -52,11 +52,10 @@ Animator& AddPerformances(Object& plumo) {
 
 /// Returns the fur.
 std::shared_ptr<Material> AddDirt(Object& plumo) {
-  std::shared_ptr<Material> fur = CopyMaterialBelow(plumo, "Fur");
+  std::shared_ptr<Material> fur = CopyFur(plumo);
   const std::shared_ptr<Material> teeth = CopyMaterialBelow(plumo, "Teeth");
   // A damaged model has been reported, and the game goes on without it.
   if (!fur || !teeth) return std::make_shared<Material>(Material::Setup{});
-  fur->SetTexture("marks", Resources::Load<Texture>("Pet/coat_marks"));
   plumo.Add<PlumoFurSoiler>(fur);
   plumo.Add<PlumoTeethSoiler>(teeth);
   return fur;
@@ -78,13 +77,19 @@ void PlayPetBeat(const std::string& beat) {
   }
 }
 
+std::shared_ptr<Material> CopyFur(Object& plumo) {
+  std::shared_ptr<Material> fur = CopyMaterialBelow(plumo, "Fur");
+  if (fur) fur->SetTexture("marks", Resources::Load<Texture>("Pet/coat_marks"));
+  return fur;
+}
+
 Object& AddPetModel(Object& parent) {
   Object& plumo = AddModel(parent, kPetModel);
   for (Object* part : plumo.Subtree()) {
     if (auto* zone = part->Get<Collider>()) zone->SetEnabled(false);
   }
   std::vector<std::shared_ptr<Material>> coats;
-  if (auto fur = CopyMaterialBelow(plumo, "Fur")) coats.push_back(std::move(fur));
+  if (auto fur = CopyFur(plumo)) coats.push_back(std::move(fur));
   plumo.Add<Outfit>({.coats = std::move(coats)}).Dress(BoughtOutfit());
   return plumo;
 }
