@@ -89,7 +89,7 @@ Object& AddPetModel(Object& parent) {
     if (auto* zone = part->Get<Collider>()) zone->SetEnabled(false);
   }
   std::vector<std::shared_ptr<Material>> coats;
-  if (auto fur = CopyFur(plumo)) coats.push_back(std::move(fur));
+  if (auto fur = CopyMaterialBelow(plumo, "Fur")) coats.push_back(std::move(fur));
   plumo.Add<Outfit>({.coats = std::move(coats)}).Dress(BoughtOutfit());
   return plumo;
 }
