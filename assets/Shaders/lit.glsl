@@ -19,10 +19,8 @@ void main() {
   normal = vertex.normal;
   halfway = normalize(toKey + normalize(eye - vertex.position));
   light = SoftLight(normal, 0.6);
-#ifdef HAS_OcclusionStrength
   vec3 stain = mix(vec3(1.0, 0.86, 0.3), vec3(0.76, 0.68, 0.2), sin(inPosition.x * 95.0 + inPosition.y * 70.0) * 0.5 + 0.5);
   color.rgb *= mix(vec3(1.0), stain, smoothstep(0.1, 0.95, _OcclusionStrength));
-#endif
 }
 #endif
 
@@ -32,11 +30,9 @@ in vec3 halfway;
 void main() {
   pixel = SurfaceColor();
   pixel.rgb = Shade(pixel.rgb, light, 0.6);
-#ifdef HAS_gloss
   float offAxis = 1.0 - dot(normalize(normal), halfway);
   float highlight = max(1.0 - offAxis * mix(6.0, 30.0, gloss), 0.0);
   pixel.rgb += (pixel.a - pixel.rgb) * highlight * highlight * gloss;
-#endif
   pixel.rgb *= sceneTint.rgb;
 }
 #endif

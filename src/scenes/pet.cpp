@@ -52,11 +52,10 @@ Animator& AddPerformances(Object& plumo) {
 
 /// Returns the fur.
 std::shared_ptr<Material> AddDirt(Object& plumo) {
-  std::shared_ptr<Material> fur = CopyMaterialBelow(plumo, "Fur");
+  std::shared_ptr<Material> fur = CopyFur(plumo);
   const std::shared_ptr<Material> teeth = CopyMaterialBelow(plumo, "Teeth");
   // A damaged model has been reported, and the game goes on without it.
   if (!fur || !teeth) return std::make_shared<Material>(Material::Setup{});
-  fur->SetTexture("marks", Resources::Load<Texture>("Pet/coat_marks"));
   plumo.Add<PlumoFurSoiler>(fur);
   plumo.Add<PlumoTeethSoiler>(teeth);
   return fur;
@@ -76,6 +75,12 @@ void PlayPetBeat(const std::string& beat) {
   } else {
     SoundManager::PlaySfx(clip);
   }
+}
+
+std::shared_ptr<Material> CopyFur(Object& plumo) {
+  std::shared_ptr<Material> fur = CopyMaterialBelow(plumo, "Fur");
+  if (fur) fur->SetTexture("marks", Resources::Load<Texture>("Pet/coat_marks"));
+  return fur;
 }
 
 Object& AddPetModel(Object& parent) {

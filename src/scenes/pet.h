@@ -26,6 +26,9 @@ struct Pet {
   std::vector<Ref<Collider>> tapZones;
 };
 
+/// Plumo's own copy of its fur, with the map of where mud gathers, which shows nothing while it is clean. The start
+/// screen's Plumo wears one too, so that it shares the rooms' compiled coat. Null when the model has none.
+std::shared_ptr<Material> CopyFur(Object& plumo);
 /// Plumo as a mere actor, with its tap shapes switched off, in the outfit that the player bought for it.
 Object& AddPetModel(Object& parent);
 /// Plays the sound that an event of one of its clips names.

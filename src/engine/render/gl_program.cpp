@@ -61,6 +61,7 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     // An array is listed as its first element.
     const std::string_view listed(name.data());
     _locations.emplace(listed.substr(0, listed.find('[')), glGetUniformLocation(program, name.data()));
+    if (type == GL_FLOAT && length == 1) _floats.emplace_back(listed);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/render/gl.h"
@@ -18,6 +19,8 @@ class Program {
 
   void Use();
   bool Has(std::string_view uniform) const { return _locations.contains(uniform); }
+  /// Its uniforms that hold one float each.
+  const std::vector<std::string>& Floats() const { return _floats; }
 
   // For the program in use. A uniform that it does not have is passed over.
   void Set(std::string_view uniform, float value);
@@ -35,6 +38,7 @@ class Program {
 
   Handle _handle{Handle::Kind::Program};
   std::map<std::string, int, std::less<>> _locations;
+  std::vector<std::string> _floats;
 };
 
 }  // namespace plumopal::gl

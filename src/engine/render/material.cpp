@@ -42,6 +42,10 @@ gl::Program* Material::Use(std::string defines) const {
   if (!program) return nullptr;
 
   program->Set("materialColor", _settings.color);
+  // Programs are shared by materials, and a float left over from another one would show.
+  for (const std::string& uniform : program->Floats()) {
+    if (!_parameters.contains(uniform)) program->Set(uniform, 0.0f);
+  }
   int unit = 0;
   for (const auto& [name, value] : _parameters) {
     if (!program->Has(name)) continue;

@@ -19,7 +19,9 @@ class Program;
 }
 
 /// A shader and the values to draw with. A parameter fills the uniform of its name and defines HAS_name (less a
-/// leading underscore) in the shader, so a feature costs nothing to the materials that do not ask for it.
+/// leading underscore) in the shader, so a feature costs nothing to the materials that do not ask for it; a shader
+/// that does without the define costs one compiled program fewer. A float uniform that the material has no parameter
+/// for is 0.
 class Material {
  public:
   /// The texture on the first UV set.

@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "core/audio/sound_manager.h"
 #include "scenes/kit/style.h"
+#include "scenes/pet.h"
 #include "scenes/start/logo.h"
 
 namespace plumopal {
@@ -32,6 +33,7 @@ class StageCamera : public Component {
 Animator& AddPerformer(Object& anchor) {
   Object& plumo = AddModel(anchor.AddChild("performer"), "Pet/plumo");
   plumo.SetLocalScale(Vec3(kPlumoScale));
+  CopyFur(plumo);
   plumo.Add<BlobShadow>({.caster = plumo.Find("hips"), .size = {1.25f, 1}, .restHeight = 0.25f});
   Animator& animator = Animate(plumo, "Animators/title_plumo");
   animator.Events().Subscribe(animator, [](const std::string& beat) { SoundManager::PlaySfx("Sounds/Plumo/" + beat); });

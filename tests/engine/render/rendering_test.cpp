@@ -64,6 +64,25 @@ TEST_F(RenderingTest, TheTintDimsEveryShaderThatIsNotUnlit) {
   EXPECT_THAT(Missing::All(), ::testing::IsEmpty());
 }
 
+TEST_F(RenderingTest, AFloatThatAMaterialLeavesUnsetIsZeroWhateverWasDrawnBeforeIt) {
+  // The key light straight from the eye puts the highlight where it is read.
+  Scene().Add<Lighting>({.toKey = {0, 0, -1}});
+  float y = -2.5f;
+  for (const auto& [parameter, value] : {std::pair{"gloss", 0.3f}, {"_OcclusionStrength", 1.0f}}) {
+    const Material::Setup grey{.shader = "lit", .color = kWhite * 0.6f};
+    AddSquare({2, y, 0}, 2, kWhite).OwnMaterial().Settings() = grey;
+    const Color alone = ColorAt(2, y);
+
+    Material& earlier = AddSquare({-2, y, 0}, 2, kWhite).OwnMaterial();
+    earlier.Settings() = grey;
+    earlier.Settings().order = -1;
+    earlier.SetFloat(parameter, value);
+    EXPECT_THAT(ColorAt(-2, y), ::testing::Not(Shows(alone))) << parameter;
+    EXPECT_THAT(ColorAt(2, y), Shows(alone)) << parameter;
+    y += 5;
+  }
+}
+
 TEST_F(RenderingTest, ThePictureAndTheBakedPoseFollowBonesAndMorphs) {
   Mesh mesh = Mesh::Quad();
   mesh.bones = {{.name = "hips"}, {.name = "head"}};
