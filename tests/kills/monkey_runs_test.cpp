@@ -79,6 +79,7 @@ TEST(MonkeyRunsTest, NewAndAdvancedPlayersPlayWithoutAFault) {
   const test::TempFolder temp;
   MonkeyOptions options = Options(temp, test::BuiltProgram("plumopal-drive"));
   options.hangSeconds = 300;
+  options.draw = true;
   const MonkeyFigures figures = RunMonkeys(options);
 
   EXPECT_EQ(figures.Faults(), 0) << Describe(figures);

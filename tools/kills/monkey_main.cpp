@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
                      "Wall-clock seconds after which no more seeds start (default: none, all of them play)");
   program.add_option("--round", options.roundSeconds, "Game seconds of play between two looks at the state")
       ->capture_default_str();
+  program.add_flag("--draw", options.draw,
+                   "Draw the frame after each round, so that the pictures are decoded and drawn");
   CLI11_PARSE(program, argc, argv);
 
   const plumopal::kills::MonkeyFigures figures = plumopal::kills::RunMonkeys(options);

@@ -39,7 +39,12 @@ std::string StartTime(std::uint64_t seed) {
 std::string Commands(const MonkeyOptions& options) {
   std::string commands;
   const auto rounds = static_cast<long>(std::ceil(options.hours * 3600 / options.roundSeconds));
-  for (long round = 0; round < rounds; ++round) commands += fmt::format("monkey {}\nstate\n", options.roundSeconds);
+  for (long round = 0; round < rounds; ++round) {
+    commands += fmt::format("monkey {}\n", options.roundSeconds);
+    // The picture itself is not kept: drawing it is what decodes the textures and fills the atlases.
+    if (options.draw) commands += "shot /dev/null\n";
+    commands += "state\n";
+  }
   return commands + "quit\n";
 }
 

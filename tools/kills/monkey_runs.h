@@ -25,6 +25,8 @@ struct MonkeyOptions {
   double stopAfter = 0;
   /// The game seconds of each `monkey` command, after each of which the state is asked for.
   double roundSeconds = 60;
+  /// Draws the frame after each round, as a screen would: without it no picture is ever decoded or drawn.
+  bool draw = false;
 };
 
 struct MonkeyRun {
