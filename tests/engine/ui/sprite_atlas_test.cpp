@@ -38,8 +38,10 @@ using SpriteAtlasGrowthTest = PictureTest;
 TEST_F(SpriteAtlasGrowthTest, GrowsByWhatItNeedsAndWhatItHoldsStaysWhereItsCoordinatesPoint) {
   SpriteAtlas atlas;
   // Four to a shelf, each 102 rows high with its rim: the seventh shelf ends at row 714.
+  constexpr int kSprites = 4 * 7;
   std::vector<std::shared_ptr<Sprite>> sprites;
-  for (int index = 0; index < 4 * 7; ++index) {
+  sprites.reserve(kSprites);
+  for (int index = 0; index < kSprites; ++index) {
     sprites.push_back(std::make_shared<Sprite>(Bitmap::Filled(500, 100, Color::Hex(0x3366CC))));
   }
   const SpriteAtlas::Region first = atlas.Find(sprites.front(), 1);
