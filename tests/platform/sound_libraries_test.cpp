@@ -30,22 +30,24 @@ TEST(SoundLibraries, OnlyAGeneralDriversLineIsAChoice) {
 
 /// The files read with these variables set and no others.
 std::vector<fs::path> FilesWith(const std::map<std::string, std::string>& variables) {
-  return SoundSettingsFiles([&](const char* name) {
-    const auto found = variables.find(name);
-    return found == variables.end() ? nullptr : found->second.c_str();
-  });
+  return SoundSettingsFiles(
+      [&](const char* name) {
+        const auto found = variables.find(name);
+        return found == variables.end() ? nullptr : found->second.c_str();
+      },
+      "/opt/plumopal");
 }
 
 TEST(SoundLibraries, SettingsFilesFollowTheEnvironment) {
   EXPECT_EQ(FilesWith({{"HOME", "/home/p"}}),
             (std::vector<fs::path>{"/etc/openal/alsoft.conf", "/etc/xdg/alsoft.conf", "/home/p/.alsoftrc",
-                                   "/home/p/.config/alsoft.conf"}));
+                                   "/home/p/.config/alsoft.conf", "/opt/plumopal/alsoft.conf"}));
   EXPECT_EQ(FilesWith({{"HOME", "/home/p"},
                        {"XDG_CONFIG_DIRS", "/a:/b"},
                        {"XDG_CONFIG_HOME", "/c"},
                        {"ALSOFT_CONF", "/d/own.conf"}}),
-            (std::vector<fs::path>{"/etc/openal/alsoft.conf", "/a/alsoft.conf", "/b/alsoft.conf", "/home/p/.alsoftrc",
-                                   "/c/alsoft.conf", "/d/own.conf"}));
+            (std::vector<fs::path>{"/etc/openal/alsoft.conf", "/b/alsoft.conf", "/a/alsoft.conf", "/home/p/.alsoftrc",
+                                   "/c/alsoft.conf", "/opt/plumopal/alsoft.conf", "/d/own.conf"}));
 }
 
 /// Puts an environment variable back as it was.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 #include <alsa/asoundlib.h>
 
@@ -36,7 +37,10 @@ std::vector<std::filesystem::path> Folders(const char* list, std::string_view fa
 }
 
 bool AnyChoosesSoundDrivers() {
-  for (const auto& file : SoundSettingsFiles([](const char* name) { return std::getenv(name); })) {
+  std::error_code unknown;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  for (const auto& file :
+       SoundSettingsFiles([](const char* name) { return std::getenv(name); }, program.parent_path())) {
     std::ifstream in(file);
     if (in && ChoosesSoundDrivers(std::string(std::istreambuf_iterator<char>(in), {}))) return true;
   }
@@ -58,9 +62,14 @@ void PassOverJackServer() {
   setenv(kDrivers, "-jack,", 0);
 }
 
-std::vector<std::filesystem::path> SoundSettingsFiles(const std::function<const char*(const char*)>& variable) {
+std::vector<std::filesystem::path> SoundSettingsFiles(const std::function<const char*(const char*)>& variable,
+                                                      const std::filesystem::path& programFolder) {
   std::vector<std::filesystem::path> files{"/etc/openal/alsoft.conf"};
-  for (const auto& folder : Folders(variable("XDG_CONFIG_DIRS"), "/etc/xdg")) files.push_back(folder / "alsoft.conf");
+  // The first folder is read last, so that it wins.
+  const std::vector<std::filesystem::path> systemFolders = Folders(variable("XDG_CONFIG_DIRS"), "/etc/xdg");
+  for (auto folder = systemFolders.rbegin(); folder != systemFolders.rend(); ++folder) {
+    files.push_back(*folder / "alsoft.conf");
+  }
   if (const char* home = variable("HOME"); home && *home) {
     files.push_back(std::filesystem::path(home) / ".alsoftrc");
     if (const char* config = variable("XDG_CONFIG_HOME"); !config || !*config) {
@@ -70,6 +79,7 @@ std::vector<std::filesystem::path> SoundSettingsFiles(const std::function<const 
   if (const char* config = variable("XDG_CONFIG_HOME"); config && *config) {
     files.push_back(std::filesystem::path(config) / "alsoft.conf");
   }
+  if (!programFolder.empty()) files.push_back(programFolder / "alsoft.conf");
   if (const char* own = variable("ALSOFT_CONF"); own && *own) files.emplace_back(own);
   return files;
 }

@@ -17,8 +17,10 @@ void QuietenSoundLibraries();
 /// is started.
 void PassOverJackServer();
 
-/// The settings files that OpenAL reads, from the environment as `variable` gives it (null for an unset one).
-std::vector<std::filesystem::path> SoundSettingsFiles(const std::function<const char*(const char*)>& variable);
+/// The settings files that OpenAL reads, in its order, from the environment as `variable` gives it (null for an unset
+/// one) and the folder of the running program.
+std::vector<std::filesystem::path> SoundSettingsFiles(const std::function<const char*(const char*)>& variable,
+                                                      const std::filesystem::path& programFolder);
 /// Whether the text of an OpenAL settings file chooses the back-ends, in its general block.
 bool ChoosesSoundDrivers(std::string_view settings);
 
