@@ -1,9 +1,5 @@
 #include "platform/desktop/curl_library.h"
 
-#include <stdexcept>
-#include <string>
-#include <variant>
-
 #include "platform/desktop/shared_library.h"
 
 namespace plumopal::platform {
@@ -38,20 +34,8 @@ CurlLibrary Load() {
   return c;
 }
 
-std::variant<CurlLibrary, std::string> LoadOrExplain() {
-  try {
-    return Load();
-  } catch (const std::runtime_error& error) {
-    return error.what();
-  }
-}
-
 }  // namespace
 
-const CurlLibrary& Curl() {
-  static const std::variant<CurlLibrary, std::string> loaded = LoadOrExplain();
-  if (const auto* error = std::get_if<std::string>(&loaded)) throw std::runtime_error(*error);
-  return std::get<CurlLibrary>(loaded);
-}
+const CurlLibrary& Curl() { return LoadedOnce<Load>(); }
 
 }  // namespace plumopal::platform

@@ -1,9 +1,5 @@
 #include "platform/desktop/ffmpeg_libraries.h"
 
-#include <stdexcept>
-#include <string>
-#include <variant>
-
 #include "platform/desktop/shared_library.h"
 
 namespace plumopal::platform {
@@ -67,20 +63,8 @@ FfmpegLibraries Load() {
   return f;
 }
 
-std::variant<FfmpegLibraries, std::string> LoadOrExplain() {
-  try {
-    return Load();
-  } catch (const std::runtime_error& error) {
-    return error.what();
-  }
-}
-
 }  // namespace
 
-const FfmpegLibraries& Ffmpeg() {
-  static const std::variant<FfmpegLibraries, std::string> loaded = LoadOrExplain();
-  if (const auto* error = std::get_if<std::string>(&loaded)) throw std::runtime_error(*error);
-  return std::get<FfmpegLibraries>(loaded);
-}
+const FfmpegLibraries& Ffmpeg() { return LoadedOnce<Load>(); }
 
 }  // namespace plumopal::platform

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include <dlfcn.h>
 
@@ -28,5 +29,21 @@ class SharedLibrary {
   // Never closed: other threads and the game's last frames may still be in it.
   void* _handle;
 };
+
+/// What `load` gives (functions bound from shared libraries), loaded at the first call and kept. A failure is kept
+/// too, and thrown again at every call, so that a missing library is looked for once.
+template <auto load>
+const auto& LoadedOnce() {
+  using Loaded = decltype(load());
+  static const std::variant<Loaded, std::string> loaded = []() -> std::variant<Loaded, std::string> {
+    try {
+      return load();
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+  }();
+  if (const auto* error = std::get_if<std::string>(&loaded)) throw std::runtime_error(*error);
+  return std::get<Loaded>(loaded);
+}
 
 }  // namespace plumopal::platform
